@@ -1,0 +1,54 @@
+#include "engine/AudioClip.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
+}  // namespace
+
+double AudioClip::wavLength(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12)) return -1;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return -1;
+    uint32_t byteRate = 0;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+        uint32_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
+            byteRate = le32(fmt + 8);
+            (void)le16(fmt);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (byteRate == 0) return -1;
+            return double(size) / double(byteRate);
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return -1;
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& resource) {
+    static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+    if (auto it = cache.find(resource); it != cache.end()) return it->second;
+    auto clip = std::make_shared<AudioClip>();
+    clip->resource = resource;
+    clip->file = Resources::file(resource, ".wav");
+    clip->length = wavLength(clip->file);
+    if (clip->length < 0) {
+        Log::line("missing sound " + resource);
+        return nullptr;
+    }
+    cache[resource] = clip;
+    return clip;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class AudioSource;
+
+// Where audio sources sound. The headless world uses the silent one; the window back-end mixes.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual void play(AudioSource& source) { (void)source; }
+    virtual void stop(AudioSource& source) { (void)source; }
+    virtual void volumeChanged(AudioSource& source) { (void)source; }
+    virtual void sourceGone(AudioSource& source) { (void)source; }
+};

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
+
+class Component;
+
+// Publish/subscribe channel. Delivery is synchronous and may nest; a type matches exactly.
+// A handler is identified by (owner, operation): one made afresh for removal removes the one
+// registered before. Adding and removing take effect at once, also during a delivery.
+class Bus {
+public:
+    using Fn = std::function<void(const Value&)>;
+    struct Handler {
+        const void* owner = nullptr;
+        const void* operation = nullptr;
+        Fn fn;
+        bool sameAs(const Handler& o) const { return owner == o.owner && operation == o.operation; }
+    };
+
+    // Handler for member function M of object c: Bus::handler<&AdManager::OnQuestionOver>(this)
+    template <auto M, class C>
+    static Handler handler(C* c) {
+        return {c, &operationTag<M>, [c](const Value& v) { (c->*M)(v); }};
+    }
+
+    void add(const std::string& type, Handler h);
+    void remove(const std::string& type, const Handler& h);
+    void send(Component* sender, const std::string& type, const Value& data);
+    size_t listenerCount(const std::string& type) const;
+
+    struct Sent {
+        std::string type;
+        Value data;
+    };
+    // Every message sent since the last call, for the driver and the tests.
+    std::vector<Sent> takeSent();
+    const std::vector<Sent>& sentSoFar() const { return sent_; }
+
+private:
+    template <auto M>
+    static inline const char operationTag = 0;
+    struct Entry {
+        Handler h;
+        bool removed = false;
+    };
+    std::map<std::string, std::vector<std::shared_ptr<Entry>>> lists_;
+    std::vector<Sent> sent_;
+};

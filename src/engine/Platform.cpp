@@ -1,0 +1,62 @@
+#include "engine/Platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sys/utsname.h>
+
+#include "engine/Log.h"
+
+namespace {
+std::function<bool(const std::string&)> opener;
+std::vector<std::string> opened;
+}  // namespace
+
+std::string Platform::productName() { return "Bright Owl"; }
+std::string Platform::identifier() { return "com.brightowl.learning"; }
+
+std::string Platform::deviceModel() {
+    utsname u{};
+    if (uname(&u) != 0) return "desktop";
+    return std::string(u.sysname) + " " + u.machine;
+}
+
+std::string Platform::buildPlatform() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__)
+    return "iOS";
+#else
+    return "Linux";
+#endif
+}
+
+bool Platform::allowedLink(const std::string& url) {
+    auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (unsigned char c : url)
+        if (c < 0x20 || c == 0x7f) return false;  // no control characters reach the shell opener
+    static const char* allowed[] = {"http", "https", "mailto", "market", "itms-apps", "itms-appss"};
+    for (auto* a : allowed)
+        if (scheme == a) return true;
+    return false;
+}
+
+bool Platform::openUrl(const std::string& url) {
+    if (!allowedLink(url)) {
+        Log::line("refused to open link: " + url);
+        return false;
+    }
+    Log::line("open link: " + url);
+    opened.push_back(url);
+    return opener ? opener(url) : true;
+}
+
+void Platform::setLinkOpener(std::function<bool(const std::string&)> fn) { opener = std::move(fn); }
+
+std::vector<std::string> Platform::takeOpenedLinks() {
+    std::vector<std::string> out;
+    out.swap(opened);
+    return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+// Objects and components can be destroyed while others still point at them. A Ref reads as null
+// once its target has gone, instead of dangling.
+class Trackable {
+public:
+    Trackable() : alive_(std::make_shared<char>(0)) {}
+    Trackable(const Trackable&) = delete;
+    Trackable& operator=(const Trackable&) = delete;
+    virtual ~Trackable() = default;
+    std::weak_ptr<char> token() const { return alive_; }
+
+private:
+    std::shared_ptr<char> alive_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) : ptr_(target), token_(target ? target->token() : std::weak_ptr<char>{}) {}
+    T* get() const { return token_.expired() ? nullptr : ptr_; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const T* other) const { return get() == other; }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<char> token_;
+};

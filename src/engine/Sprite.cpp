@@ -1,0 +1,7 @@
+#include "engine/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+void Sprite::dump(nlohmann::json& out) const {
+    out = {{"image", image}, {"color", color.hex()}, {"order", order}, {"w", size.x}, {"h", size.y}};
+}

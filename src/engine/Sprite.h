@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+
+// A picture by resource path ("images/button"), drawn centred on its object at `size` world
+// units (times the object's world scale), tinted by `color`.
+class Sprite : public Component {
+public:
+    COMPONENT_NAME(Sprite)
+    Sprite() = default;
+    Sprite(std::string image, Vec2 size, int order = 0) : image(std::move(image)), size(size), order(order) {}
+    void dump(nlohmann::json& out) const override;
+
+    std::string image;
+    Vec2 size{1, 1};
+    Color color;
+    int order = 0;
+    bool visible = true;
+};

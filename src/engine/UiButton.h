@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+
+// A screen button: clicks when a press on its collider is released over it. The driver's
+// `tapui` clicks it by name.
+class UiButton : public Component {
+public:
+    COMPONENT_NAME(UiButton)
+    explicit UiButton(std::function<void()> onClick = {}) : onClick(std::move(onClick)) {}
+    void onPointerDown(Vec2 point) override;
+    void onPointerUp(Vec2 point) override;
+    void update(float dt) override;
+    void click();
+    void dump(nlohmann::json& out) const override;
+
+    std::function<void()> onClick;
+    bool interactable = true;
+    bool held = false;   // pressed and not yet released: drawn a little smaller
+    float pressTime = 0;
+};

@@ -1,0 +1,301 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/AudioDevice.h"
+#include "engine/Clock.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World* World::current() { return currentWorld; }
+
+GameObject* findObject(const std::string& name) { return currentWorld ? currentWorld->find(name) : nullptr; }
+
+World::World() : audio_(std::make_unique<AudioDevice>()) {
+    previous_ = currentWorld;
+    currentWorld = this;
+}
+
+World::~World() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) destroy(o.get());
+    flushDestroyed();
+    if (currentWorld == this) currentWorld = previous_;
+}
+
+GameObject* World::create(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject* o = objects_.back().get();
+    o->serial_ = nextSerial_++;
+    if (parent) o->setParent(parent);
+    return o;
+}
+
+void World::componentAdded(Component* c) {
+    if (buildDepth_ > 0)
+        toAwaken_.emplace_back(c);
+    else
+        awaken(c);
+}
+
+void World::awaken(Component* c) {
+    if (c->awoken_ || c->gameObject()->destroyed()) return;
+    c->awoken_ = true;
+    c->awake();
+    if (!c->gameObject()->destroyed() && c->gameObject()->activeInHierarchy() && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->onEnable();
+    }
+    toStart_.emplace_back(c);
+}
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    auto list = std::move(toAwaken_);
+    toAwaken_.clear();
+    for (auto& ref : list)
+        if (auto* c = ref.get()) awaken(c);
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (auto* c : o->children_) stack.push_back(c);
+    }
+    doomed_.push_back(object);
+}
+
+void World::finishObject(GameObject* o) {
+    for (auto* child : std::vector<GameObject*>(o->children_)) finishObject(child);
+    for (auto& c : o->components_) {
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        routines_.stopAll(c.get());
+    }
+    tweens_.kill(o);
+    o->finished_ = true;
+    if (o->parent_) std::erase(o->parent_->children_, o);
+    o->parent_ = nullptr;
+}
+
+void World::flushDestroyed() {
+    while (!doomed_.empty()) {
+        auto list = std::move(doomed_);
+        doomed_.clear();
+        for (auto* o : list) finishObject(o);
+        // Components' onDestroy may have destroyed more; those go in the next round.
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->finished_; });
+    }
+}
+
+GameObject* World::find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void World::keepAcrossScenes(GameObject* object) {
+    if (!object) return;
+    while (object->parent_) object = object->parent_;
+    object->persistent_ = true;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_) fn(*o);
+}
+
+void World::registerPrefab(const std::string& resource, Prefab prefab) { prefabs_[resource] = std::move(prefab); }
+
+GameObject* World::instantiate(const Prefab& prefab, Vec2 worldPosition, GameObject* parent) {
+    if (!prefab) return nullptr;
+    BuildScope scope(*this);
+    GameObject* o = create(prefab.name, parent);
+    prefab.build(*o);
+    o->setWorldPosition(worldPosition);
+    return o;
+}
+
+GameObject* World::instantiate(const std::string& resource, Vec2 worldPosition) {
+    auto it = prefabs_.find(resource);
+    if (it == prefabs_.end()) {
+        Log::line("no such template: " + resource);
+        return nullptr;
+    }
+    Prefab copy = it->second;  // the build may register templates
+    return instantiate(copy, worldPosition);
+}
+
+void World::registerScene(const std::string& name, std::function<void(World&)> build) {
+    scenes_[name] = std::move(build);
+}
+
+void World::loadScene(const std::string& name) {
+    pendingScene_ = name;
+    pendingFrames_ = 0;
+}
+
+void World::loadSceneAsync(const std::string& name) {
+    pendingScene_ = name;
+    pendingFrames_ = 2;  // the load runs in the background and lands a couple of frames later
+}
+
+void World::unloadScene() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->persistent_ && !o->destroyed_) destroy(o.get());
+    flushDestroyed();
+}
+
+void World::replaceScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        Log::line("no such scene: " + name);
+        return;
+    }
+    unloadScene();
+    pressed_ = nullptr;
+    sceneName_ = name;
+    auto build = it->second;
+    BuildScope scope(*this);
+    build(*this);
+}
+
+void World::loadSceneNow(const std::string& name) {
+    pendingScene_.clear();
+    replaceScene(name);
+}
+
+void World::runStarts() {
+    auto list = std::move(toStart_);
+    toStart_.clear();
+    std::vector<Ref<Component>> later;
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (!c || c->started_ || c->gameObject()->destroyed()) continue;
+        if (!c->gameObject()->activeInHierarchy()) {
+            later.push_back(ref);
+            continue;
+        }
+        c->started_ = true;
+        c->start();
+    }
+    for (auto& r : later) toStart_.push_back(r);
+}
+
+void World::runUpdates(float dt) {
+    size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_) c->update(dt);
+        }
+    }
+}
+
+void World::frame(double dt) {
+    World* outer = currentWorld;
+    currentWorld = this;
+    time_ += dt;
+    ++frames_;
+    Clock::advance(dt);
+    runStarts();
+    if (auto* p = pressed_.get()) {
+        for (size_t k = 0; k < p->components_.size(); ++k) p->components_[k]->onPointerDrag(pointer_);
+    }
+    runUpdates(float(dt));
+    routines_.resumeDue();
+    tweens_.update(float(dt));
+    flushDestroyed();
+    if (!pendingScene_.empty()) {
+        if (pendingFrames_ > 0)
+            --pendingFrames_;
+        else {
+            std::string name = pendingScene_;
+            pendingScene_.clear();
+            replaceScene(name);
+        }
+    }
+    currentWorld = outer ? outer : this;
+}
+
+void World::setAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audio_ = device ? std::move(device) : std::make_unique<AudioDevice>();
+}
+
+void World::recordSound(const std::string& source, const std::string& clip) {
+    if (sounds_.size() > 10000) sounds_.erase(sounds_.begin(), sounds_.begin() + 5000);
+    sounds_.push_back({source, clip});
+}
+
+std::vector<World::SoundEvent> World::takeSounds() {
+    std::vector<SoundEvent> out;
+    out.swap(sounds_);
+    return out;
+}
+
+namespace {
+int drawOrderOf(const GameObject& o) {
+    if (auto* s = o.get<Sprite>()) return s->order;
+    if (auto* t = o.get<Text>()) return t->order;
+    return 0;
+}
+}  // namespace
+
+GameObject* World::hitTest(Vec2 point) const {
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    for (auto& o : objects_) {
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        bool hit = false;
+        for (auto& c : o->components_)
+            if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled && col->contains(point)) hit = true;
+        if (!hit) continue;
+        int order = drawOrderOf(*o);
+        if (!best || order > bestOrder || (order == bestOrder && o->serial_ > best->serial_)) {
+            best = o.get();
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+GameObject* World::pointerDown(Vec2 point) {
+    World* outer = currentWorld;
+    currentWorld = this;
+    pointer_ = point;
+    GameObject* hit = hitTest(point);
+    pressed_ = hit;
+    if (hit)
+        for (size_t k = 0; k < hit->components_.size(); ++k) hit->components_[k]->onPointerDown(point);
+    currentWorld = outer ? outer : this;
+    return hit;
+}
+
+void World::pointerMove(Vec2 point) { pointer_ = point; }
+
+GameObject* World::pointerUp(Vec2 point) {
+    World* outer = currentWorld;
+    currentWorld = this;
+    pointer_ = point;
+    GameObject* held = pressed_.get();
+    pressed_ = nullptr;
+    if (held && !held->destroyed_)
+        for (size_t k = 0; k < held->components_.size(); ++k) held->components_[k]->onPointerUp(point);
+    currentWorld = outer ? outer : this;
+    return held;
+}

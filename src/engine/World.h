@@ -1,0 +1,129 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Bus.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Tweens.h"
+
+class AudioDevice;
+
+// Everything that exists: objects, loaded scene, time, routines, tweens, the bus, the pointer.
+// Back-ends only read it (to draw and to play sound) and feed it input and time.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world being run; class-wide game services reach it through here.
+    static World* current();
+
+    // --- objects
+    GameObject* create(const std::string& name, GameObject* parent = nullptr);
+    // Removed at the end of the frame, with its children; gone from lookups at once.
+    void destroy(GameObject* object);
+    GameObject* find(const std::string& name) const;  // active objects only, like the engine we copy
+    template <class T>
+    T* findComponent() const {
+        for (auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                if (auto* c = o->get<T>()) return c;
+        return nullptr;
+    }
+    void keepAcrossScenes(GameObject* object);
+    void forEachObject(const std::function<void(GameObject&)>& fn) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // --- templates
+    void registerPrefab(const std::string& resource, Prefab prefab);
+    GameObject* instantiate(const Prefab& prefab, Vec2 worldPosition, GameObject* parent = nullptr);
+    // By resource name ("Prefabs/blast"); null, and one log line, when there is none.
+    GameObject* instantiate(const std::string& resource, Vec2 worldPosition);
+
+    // --- scenes
+    void registerScene(const std::string& name, std::function<void(World&)> build);
+    void loadScene(const std::string& name);       // replaces the scene at the end of this frame
+    void loadSceneAsync(const std::string& name);  // replaces it a few frames later
+    bool loadingScene() const { return !pendingScene_.empty(); }
+    const std::string& sceneName() const { return sceneName_; }
+    // Builds now, between frames (start-up, tests).
+    void loadSceneNow(const std::string& name);
+
+    // --- time
+    void frame(double dt);
+    double time() const { return time_; }
+    long frameCount() const { return frames_; }
+
+    // --- services
+    Bus& bus() { return bus_; }
+    Tweens& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+    AudioDevice& audio() { return *audio_; }
+    void setAudioDevice(std::unique_ptr<AudioDevice> device);
+
+    struct SoundEvent {
+        std::string source, clip;
+    };
+    void recordSound(const std::string& source, const std::string& clip);
+    std::vector<SoundEvent> takeSounds();
+    const std::vector<SoundEvent>& soundsSoFar() const { return sounds_; }
+
+    // --- pointer, in world units; returns the object hit, if any
+    GameObject* pointerDown(Vec2 point);
+    void pointerMove(Vec2 point);
+    GameObject* pointerUp(Vec2 point);
+    Vec2 pointer() const { return pointer_; }
+    GameObject* hitTest(Vec2 point) const;
+    GameObject* pressedObject() const { return pressed_.get(); }
+
+    // Objects built inside one build get awake() and onEnable() together at its end, so a scene or
+    // template can set fields after adding a component, as a scene file would.
+    struct BuildScope {
+        explicit BuildScope(World& w) : w_(w) { ++w_.buildDepth_; }
+        ~BuildScope() { w_.endBuild(); }
+        World& w_;
+    };
+
+private:
+    friend class GameObject;
+    void componentAdded(Component* c);
+    void awaken(Component* c);
+    void endBuild();
+    void runStarts();
+    void runUpdates(float dt);
+    void flushDestroyed();
+    void finishObject(GameObject* o);
+    void replaceScene(const std::string& name);
+    void unloadScene();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> doomed_;
+    std::vector<Ref<Component>> toAwaken_;
+    std::vector<Ref<Component>> toStart_;
+    std::map<std::string, std::function<void(World&)>> scenes_;
+    std::map<std::string, Prefab> prefabs_;
+    std::string sceneName_, pendingScene_;
+    int pendingFrames_ = 0;
+    int buildDepth_ = 0;
+    double time_ = 0;
+    long frames_ = 0;
+    long nextSerial_ = 1;
+    Bus bus_;
+    Tweens tweens_;
+    RoutineScheduler routines_{&time_};
+    std::unique_ptr<AudioDevice> audio_;
+    std::vector<SoundEvent> sounds_;
+    Vec2 pointer_;
+    Ref<GameObject> pressed_;
+    World* previous_ = nullptr;
+};
+
+// Searches the world of the calling component.
+GameObject* findObject(const std::string& name);

@@ -1,0 +1,1 @@
+// The window back-end lives in this folder.

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/World.h"
+TEST(Smoke, Builds) { World w; w.create("a"); w.frame(0.016); }
