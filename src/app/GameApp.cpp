@@ -1,0 +1,26 @@
+#include "app/GameApp.h"
+
+#include <cmath>
+
+#include "engine/Clock.h"
+#include "engine/KeyValueFile.h"
+#include "engine/SaveStore.h"
+#include "engine/StoredSettings.h"
+#include "scenes/Scenes.h"
+
+GameApp::GameApp(const Options& options) {
+    if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
+    StoredSettings::reload();
+    SaveStore::reload();
+    if (options.clockTicks) Clock::fix(*options.clockTicks);
+}
+
+void GameApp::start() {
+    Scenes::registerAll(world_);
+    world_.loadSceneNow("LevelScreen");
+}
+
+void GameApp::advance(double seconds) {
+    long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) world_.frame(kFrame);
+}

@@ -1,1 +1,0 @@
-// The window back-end lives in this folder.
