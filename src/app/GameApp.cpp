@@ -6,6 +6,7 @@
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
+#include "app/TouchChangeScene.h"
 #include "scenes/Scenes.h"
 
 GameApp::GameApp(const Options& options) {
@@ -23,4 +24,11 @@ void GameApp::start() {
 void GameApp::advance(double seconds) {
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) world_.frame(kFrame);
+}
+
+bool GameApp::chooseLevel(int level) {
+    auto* nav = world_.findComponent<TouchChangeScene>();
+    if (!nav || world_.sceneName() != "LevelScreen") return false;
+    nav->gameSelect(level);
+    return true;
 }

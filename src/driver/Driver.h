@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 class GameApp;
@@ -18,6 +19,9 @@ public:
     bool quitRequested() const { return quit_; }
 
 private:
+    // Throws on a malformed line; handle() turns every failure into an error answer.
+    nlohmann::json answerFor(const std::string& line);
+
     GameApp& app_;
     Screenshotter screenshot_;
     bool quit_ = false;

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+
+// The "pop" of a pressed button anywhere in the app; survives scene changes.
+class AudioManager : public Component {
+public:
+    COMPONENT_NAME(AudioManager)
+    static AudioManager* instance() { return _instance; }
+    // Plays the button sound when the stored setting "Setsound" is 1.
+    static void playPopButton();
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    static inline Ref<AudioSource> audioPlayer;
+
+private:
+    static inline AudioManager* _instance = nullptr;
+};

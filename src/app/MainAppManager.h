@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Component.h"
+
+// Carries the chosen level from the level screen into the game scene; survives scene changes.
+class MainAppManager : public Component {
+public:
+    COMPONENT_NAME(MainAppManager)
+    static MainAppManager* Instance() { return _instance; }
+    void awake() override;
+    void onDestroy() override;
+    void dump(nlohmann::json& out) const override;
+
+    int getLevel() const { return levelNumber; }
+    void setLevel(int num) { levelNumber = num; }
+
+    int levelNumber = 0;
+
+private:
+    static inline MainAppManager* _instance = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/Component.h"
+
+class AudioSource;
+
+// The background music for the whole app, on or off by the child's saved choice ("music").
+class MusicManager : public Component {
+public:
+    COMPONENT_NAME(MusicManager)
+    // The registered instance; when none is, the first one in the loaded scenes becomes it.
+    static MusicManager* instance();
+    void awake() override;
+    void onDestroy() override;
+    void dump(nlohmann::json& out) const override;
+
+    int musicOn = 0;
+    bool musicStatus = false;
+
+private:
+    static inline MusicManager* _instance = nullptr;
+};

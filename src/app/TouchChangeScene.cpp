@@ -1,0 +1,45 @@
+#include "app/TouchChangeScene.h"
+
+#include "app/AudioManager.h"
+#include "app/MainAppManager.h"
+#include "app/Messages.h"
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+
+void TouchChangeScene::awake() { audioPlayer = get<AudioSource>(); }
+
+void TouchChangeScene::start() {
+    loadscript = find("LoadingScene");
+    if (auto* overlay = loadscript.get()) {
+        if (auto* music = find("MusicManager"))
+            if (auto* source = music->get<AudioSource>()) source->setVolume(0.8f);
+        overlay->setActive(false);
+    }
+}
+
+void TouchChangeScene::changeScene(const std::string& sceneName) {
+    AudioManager::playPopButton();
+    world().bus().send(this, Msg::SceneOver, 1.0f);
+    world().loadScene(sceneName);
+}
+
+void TouchChangeScene::gameSelect(int buttonNumber) {
+    if (buttonNumber == 0) AudioManager::playPopButton();
+    if (auto* app = MainAppManager::Instance()) app->levelNumber = buttonNumber;
+    GameObject* bar = loadingBar.get();
+    if (bar) bar->scale = {0, 1};
+    if (auto* overlay = loadscript.get()) overlay->setActive(true);
+    if (!bar) {
+        delayTapped();
+        return;
+    }
+    world().tweens().scaleX(bar, 1, 2.5f, {.delay = 0, .onComplete = [this] { delayTapped(); }});
+}
+
+void TouchChangeScene::delayTapped() { world().loadSceneAsync("InGame"); }
+
+void TouchChangeScene::audioTapped(std::shared_ptr<AudioClip> clip) {
+    if (auto* source = audioPlayer.get()) source->playClip(std::move(clip));
+}
+
+void TouchChangeScene::buttonSoundTapped() { AudioManager::playPopButton(); }

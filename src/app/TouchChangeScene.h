@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/AudioClip.h"
+#include "engine/Component.h"
+
+class AudioSource;
+
+// What the scenes' navigation buttons call: change scene, choose a level, play a sound.
+class TouchChangeScene : public Component {
+public:
+    COMPONENT_NAME(TouchChangeScene)
+    void awake() override;
+    void start() override;
+
+    void changeScene(const std::string& sceneName);
+    void gameSelect(int buttonNumber);
+    void audioTapped(std::shared_ptr<AudioClip> clip);
+    void buttonSoundTapped();
+
+    Ref<GameObject> loadscript;
+    Ref<GameObject> loadingBar;  // set in the scene
+    Ref<AudioSource> audioPlayer;
+
+private:
+    void delayTapped();
+};

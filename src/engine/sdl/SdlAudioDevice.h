@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+
+struct Mix_Chunk;
+
+// Sound through SDL_mixer: each audio source gets a mixer channel of its own the first time it
+// plays, so a new clip on one source cuts off only that source. With no sound card it carries on
+// silently, so the game runs the same in CI.
+class SdlAudioDevice : public AudioDevice {
+public:
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    void play(AudioSource& source) override;
+    void stop(AudioSource& source) override;
+    void volumeChanged(AudioSource& source) override;
+    void sourceGone(AudioSource& source) override;
+
+    // False when even the silent driver could not open; then every call does nothing.
+    bool open() const { return open_; }
+    // Whether the mixer is sounding this source's channel right now.
+    bool sounding(const AudioSource& source) const;
+    // The source's channel volume, 0..128, or -1 when it has none.
+    int channelVolume(const AudioSource& source) const;
+
+private:
+    int channelFor(AudioSource& source);
+    bool owns(const AudioSource& source) const;
+    Mix_Chunk* chunk(const std::string& file);
+
+    bool open_ = false;
+    bool startedSubsystem_ = false;
+    std::vector<const AudioSource*> owners_;  // by channel
+    std::map<std::string, Mix_Chunk*> chunks_;
+};

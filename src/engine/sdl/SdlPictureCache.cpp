@@ -1,0 +1,137 @@
+#include "engine/sdl/SdlPictureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+constexpr int kBucketStep = 64;
+constexpr int kMaxRaster = 2048;
+
+// Log each missing picture once per run, however many renderers draw it.
+void reportMissing(const std::string& resource, const std::string& why) {
+    static std::set<std::string> told;
+    if (told.insert(resource).second) Log::line("missing picture " + resource + " (" + why + "), drawing a stand-in");
+}
+
+Color standInColour(const std::string& resource) {
+    static const Color palette[] = {{126, 196, 255, 255}, {255, 190, 120, 255}, {150, 220, 150, 255},
+                                    {240, 160, 210, 255}, {200, 180, 255, 255}, {255, 225, 120, 255}};
+    unsigned h = 2166136261u;
+    for (unsigned char c : resource) h = (h ^ c) * 16777619u;
+    return palette[h % (sizeof palette / sizeof palette[0])];
+}
+
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+// Coverage-shaded white shape: `alphaAt(x, y)` gives 0..1 for a pixel centre.
+template <class F>
+SDL_Surface* paint(int w, int h, F alphaAt) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        // a touch lighter at the top, so a stand-in reads as a soft tile rather than a hole
+        Uint32 shade = Uint32(255 - 30 * y / std::max(h - 1, 1));
+        for (int x = 0; x < w; ++x) {
+            float a = std::clamp(alphaAt(float(x) + 0.5f, float(y) + 0.5f), 0.0f, 1.0f);
+            row[x] = (Uint32(a * 255 + 0.5f) << 24) | (shade << 16) | (shade << 8) | shade;
+        }
+    }
+    return s;
+}
+}  // namespace
+
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlPictureCache::~SdlPictureCache() {
+    for (auto& [name, e] : pictures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [size, t] : standIns_) SDL_DestroyTexture(t);
+    if (disc_) SDL_DestroyTexture(disc_);
+}
+
+int SdlPictureCache::bucket(int pixels) {
+    int b = (std::max(pixels, 1) + kBucketStep - 1) / kBucketStep * kBucketStep;
+    return std::min(b, kMaxRaster);
+}
+
+bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
+    std::string svg = Resources::file(resource, ".svg");
+    if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+        // fits the long side into size x size, keeping the picture's proportions
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
+        SDL_RWclose(rw);
+        ++loads_;
+        if (SDL_Texture* t = toTexture(renderer_, s)) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e = {t, size, true, false};
+            return true;
+        }
+        reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
+        return false;
+    }
+    std::string png = Resources::file(resource, ".png");
+    if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()))) {
+        ++loads_;
+        e = {t, 0, false, false};
+        return true;
+    }
+    reportMissing(resource, "no " + svg + " or .png");
+    return false;
+}
+
+SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int pixelsW, int pixelsH) {
+    int want = bucket(std::max(pixelsW, pixelsH));
+    auto [it, fresh] = pictures_.try_emplace(resource);
+    Entry& e = it->second;
+    if (fresh) {
+        if (!load(resource, e, want)) e.missing = true;
+    } else if (e.vector && want > e.rasterSize) {
+        // shown bigger than ever before: rasterise again rather than blur; never shrinks back
+        load(resource, e, want);
+    }
+    if (!e.missing) return {e.texture, Color{}, false};
+    return {standIn(bucket(pixelsW), bucket(pixelsH)), standInColour(resource), true};
+}
+
+SDL_Texture* SdlPictureCache::standIn(int w, int h) {
+    auto& t = standIns_[{w, h}];
+    if (!t) {
+        float r = 0.22f * float(std::min(w, h));
+        float hw = float(w) / 2, hh = float(h) / 2;
+        t = toTexture(renderer_, paint(w, h, [&](float x, float y) {
+                          // signed distance to a rounded rectangle one pixel inside the edge
+                          float qx = std::abs(x - hw) - (hw - 1 - r), qy = std::abs(y - hh) - (hh - 1 - r);
+                          float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+                          float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
+                          return 0.5f - d;
+                      }));
+    }
+    return t;
+}
+
+SDL_Texture* SdlPictureCache::softDisc() {
+    if (!disc_) {
+        constexpr int n = 64;
+        disc_ = toTexture(renderer_, paint(n, n, [](float x, float y) {
+                              float d = std::hypot(x - n / 2.0f, y - n / 2.0f) / (n / 2.0f);
+                              return 1.0f - d * d;
+                          }));
+    }
+    return disc_;
+}

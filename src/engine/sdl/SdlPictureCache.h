@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+
+#include <string>
+#include <utility>
+
+#include "engine/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// Pictures by resource path as textures of one renderer. SVGs are rasterised at the size they are
+// drawn, rounded up to a bucket so a scale tween does not rasterise every frame; a picture that is
+// not there yet is drawn as a soft rounded stand-in in a colour of its own.
+class SdlPictureCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        Color base;  // multiplied into the sprite's tint (the stand-in's colour; white otherwise)
+        bool standIn = false;
+    };
+
+    explicit SdlPictureCache(SDL_Renderer* renderer);
+    ~SdlPictureCache();
+    SdlPictureCache(const SdlPictureCache&) = delete;
+    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
+
+    // A texture good for drawing `resource` about `pixelsW` x `pixelsH` on screen.
+    Picture get(const std::string& resource, int pixelsW, int pixelsH);
+    // A white disc fading at its rim, for particles without a picture.
+    SDL_Texture* softDisc();
+
+    // The long side a picture is rasterised at when it is wanted `pixels` big.
+    static int bucket(int pixels);
+    // How many times pictures were rasterised or loaded, for tests and benchmarks.
+    int loads() const { return loads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int rasterSize = 0;  // long side the SVG was rasterised at; 0 for bitmaps
+        bool vector = false;
+        bool missing = false;
+    };
+    bool load(const std::string& resource, Entry& e, int size);
+    SDL_Texture* standIn(int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Entry> pictures_;
+    std::map<std::pair<int, int>, SDL_Texture*> standIns_;
+    SDL_Texture* disc_ = nullptr;
+    int loads_ = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/Component.h"
+
+// Removes its object one second after it was made.
+class AutoDestroyParticle : public Component {
+public:
+    COMPONENT_NAME(AutoDestroyParticle)
+    void awake() override;
+
+private:
+    Routine destroyLater();
+};

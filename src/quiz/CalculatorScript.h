@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+// A keypad key: a digit, Clear or Enter.
+class CalculatorScript : public Component {
+public:
+    COMPONENT_NAME(CalculatorScript)
+    void onPointerDown(Vec2 point) override;
+    void dump(nlohmann::json& out) const override;
+
+    int btnNumber = 0;
+    std::string calBtn;        // set in the template: "num", "clear" or "enter"
+    std::string currenctgame;  // "nextnumbergame" or "multiplication"
+};

@@ -1,0 +1,154 @@
+#include "quiz/GameDecider.h"
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "app/MainAppManager.h"
+#include "engine/AlphaGroup.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "quiz/AdCheck.h"
+#include "quiz/QuizGame.h"
+
+namespace {
+// Family -> mini-game(s) and background(s). Families 10 to 12 draw among their games with equal odds.
+const GameDecider::Family kFamilies[15] = {
+    {0, {"AnimalGroup"}, 1, false, false, true},
+    {0, {"ContextClues"}, 1, false, false, true},
+    {0, {"Vocabulary"}, 1, true, false, false},
+    {0, {"Multiplication"}, 1, false, true, false},
+    {0, {"FoodGroup"}, 1, true, false, false},
+    {0, {"DictionaryGame"}, 1, true, false, false},
+    {0, {"AddSubtract"}, 1, false, true, false},
+    {0, {"MultiDivision"}, 1, false, true, false},
+    {0, {"PeriodicTable"}, 1, false, false, true},
+    {5, {"PartOfSpeech1", "PartOfSpeech2"}, 2, true, false, false},
+    {11, {"InDecrease", "NextNumberGame", "OddEven", "SmallOddEven"}, 4, false, true, false},
+    {5, {"Percentage1", "Percentage2"}, 2, false, true, false},
+    {0, {"ScienceDictionary"}, 1, true, false, true},
+    {0, {"Tenses"}, 1, true, false, false},
+    {0, {"Factors"}, 1, false, true, false},
+};
+}  // namespace
+
+const GameDecider::Family* GameDecider::family(int number) {
+    if (number < 1 || number > 15) return nullptr;
+    return &kFamilies[number - 1];
+}
+
+std::string GameDecider::gameFor(int familyNumber, int draw) {
+    const Family* f = family(familyNumber);
+    if (!f) return "";
+    if (f->drawMax == 0) return f->games[0];
+    int perGame = (f->drawMax + 1) / f->gameCount;
+    int index = draw / perGame;
+    if (index < 0 || index >= f->gameCount) return "";
+    return f->games[index];
+}
+
+QuizGame* GameDecider::gameByClass(const std::string& className) const {
+    for (auto& c : gameObject()->components())
+        if (std::strcmp(c->typeName(), className.c_str()) == 0) return dynamic_cast<QuizGame*>(c.get());
+    return nullptr;
+}
+
+void GameDecider::start() {
+    animalgroup = gameByClass("AnimalGroup");
+    foodgroup = gameByClass("FoodGroup");
+    contextclue = gameByClass("ContextClues");
+    periodictable = gameByClass("PeriodicTable");
+    sciencedictionary = gameByClass("ScienceDictionary");
+    addsubtrac = gameByClass("AddSubtract");
+    multidivision = gameByClass("MultiDivision");
+    indecrease = gameByClass("InDecrease");
+    dictionarygame = gameByClass("DictionaryGame");
+    partofspeech1 = gameByClass("PartOfSpeech1");
+    partofspeech2 = gameByClass("PartOfSpeech2");
+    tenses = gameByClass("Tenses");
+    vocabulary = gameByClass("Vocabulary");
+    nextnumbergame = gameByClass("NextNumberGame");
+    oddeven = gameByClass("OddEven");
+    smalloddeven = gameByClass("SmallOddEven");
+    percentage1 = gameByClass("Percentage1");
+    percentage2 = gameByClass("Percentage2");
+    factors = gameByClass("Factors");
+    multiplication = gameByClass("Multiplication");
+
+    character = find("CharacterAvatarUI");
+    if (auto* c = character.get()) anim = c->get<Animator>();
+    if (anim) anim->play("Idle");
+    if (auto* music = find("MusicManager"))
+        if (auto* source = music->get<AudioSource>()) source->setVolume(0.3f);
+    decideWhichGame();
+}
+
+void GameDecider::decideWhichGame() {
+    Random::seedFromClock();
+    auto* app = MainAppManager::Instance();
+    randomGame = app ? app->levelNumber : 0;
+    if (auto* adObject = find("AdManager")) {
+        for (auto& c : adObject->components()) {
+            if (auto* ads = dynamic_cast<AdCheck*>(c.get())) {
+                if (ads->OnCheckAds()) {
+                    Log::line("toads");
+                    return;
+                }
+                break;
+            }
+        }
+    }
+    Log::line("not to ads");
+    OnStartGame();
+}
+
+void GameDecider::setBackgrounds(bool one, bool two, bool three) {
+    auto show = [](Ref<GameObject>& bg, bool on) {
+        if (auto* o = bg.get())
+            if (auto* group = o->get<AlphaGroup>()) group->alpha = on ? 1.0f : 0.0f;
+    };
+    show(bg1, one);
+    show(bg2, two);
+    show(bg3, three);
+}
+
+void GameDecider::OnStartGame() {
+    if (randomGame == 0 || randomGame == 16) randomGame = Random::range(1, 15);
+    setBackgrounds(false, false, false);
+    if (const Family* f = family(randomGame)) {
+        setBackgrounds(f->bg1, f->bg2, f->bg3);
+        int draw = f->drawMax > 0 ? Random::range(0, f->drawMax) : 0;
+        std::string className = gameFor(randomGame, draw);
+        if (QuizGame* game = gameByClass(className)) {
+            game->SetupQuestion();
+        } else {
+            // A family whose game is not in the scene: in play-all mode draw again next frame,
+            // so the child is never left without a question.
+            Log::line("no game " + className + " for family " + std::to_string(randomGame));
+            bool playAllMode = MainAppManager::Instance() &&
+                               (MainAppManager::Instance()->levelNumber == 0 || MainAppManager::Instance()->levelNumber == 16);
+            if (playAllMode) {
+                startRoutine([](GameDecider* self) -> Routine {
+                    co_await nextFrame();
+                    self->decideWhichGame();
+                }(this));
+            }
+        }
+    }
+    startQuestion();
+}
+
+void GameDecider::startQuestion() { OnQuestionFired.raise(); }
+void GameDecider::finishQuestion() { OnQuestionFinished.raise(); }
+
+void GameDecider::characterYes() {
+    if (anim) anim->play("Yes");
+}
+
+void GameDecider::characterNo() {
+    if (anim) anim->play("No");
+}
+
+void GameDecider::dump(nlohmann::json& out) const { out = {{"randomGame", randomGame}}; }

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Hook.h"
+
+class Animator;
+class QuizGame;
+
+// The spine of the game scene: before every question it asks for an ad, then turns the level
+// into one mini-game, shows its background and tells it to set up its question.
+class GameDecider : public Component {
+public:
+    COMPONENT_NAME(GameDecider)
+    static inline Hook OnQuestionFired;
+    static inline Hook OnQuestionFinished;
+
+    void start() override;
+    void dump(nlohmann::json& out) const override;
+
+    void decideWhichGame();
+    void OnStartGame();
+    void startQuestion();
+    void finishQuestion();
+    void characterYes();
+    void characterNo();
+
+    // The twenty mini-games on this object, by their field names; null until a game exists.
+    QuizGame *animalgroup = nullptr, *foodgroup = nullptr, *contextclue = nullptr, *periodictable = nullptr,
+             *sciencedictionary = nullptr, *addsubtrac = nullptr, *multidivision = nullptr, *indecrease = nullptr,
+             *dictionarygame = nullptr, *partofspeech1 = nullptr, *partofspeech2 = nullptr, *tenses = nullptr,
+             *vocabulary = nullptr, *nextnumbergame = nullptr, *oddeven = nullptr, *smalloddeven = nullptr,
+             *percentage1 = nullptr, *percentage2 = nullptr, *factors = nullptr, *multiplication = nullptr;
+
+    int randomGame = 0;
+    Ref<GameObject> bg1, bg2, bg3;  // set in the scene
+    Animator* anim = nullptr;
+    Ref<GameObject> character;
+    static inline bool playAll = false;
+    bool startFlag = false;
+
+    // Which mini-game class a family plays for a draw (families 10 to 12 draw), and its backgrounds.
+    struct Family {
+        int drawMax;                       // 0: no draw
+        const char* games[4];              // by draw / (drawMax+1)/count, in order
+        int gameCount;
+        bool bg1, bg2, bg3;
+    };
+    static const Family* family(int number);  // null outside 1..15
+    // The class name of the game the family plays for draw d.
+    static std::string gameFor(int familyNumber, int draw);
+
+private:
+    QuizGame* gameByClass(const std::string& className) const;
+    void setBackgrounds(bool one, bool two, bool three);
+};

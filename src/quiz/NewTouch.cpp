@@ -1,0 +1,62 @@
+#include "quiz/NewTouch.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/AudioFx.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "quiz/AnswerVars.h"
+#include "quiz/QuizGame.h"
+
+namespace {
+struct Route {
+    const char* currentGame;
+    const char* game;
+};
+const Route kRoutes[] = {
+    {"animalgroup", "AnimalGroup"},     {"foodgroup", "FoodGroup"},           {"periodictable", "PeriodicTable"},
+    {"sciencedictionary", "ScienceDictionary"}, {"contextclues", "ContextClues"}, {"dictionarygame", "DictionaryGame"},
+    {"partsfspeech2", "PartOfSpeech2"}, {"partsfspeech1", "PartOfSpeech1"},   {"tenses", "Tenses"},
+    {"vocabulary", "Vocabulary"},       {"oddeven", "OddEven"},               {"smalloddeven", "SmallOddEven"},
+    {"percentage1", "Percentage1"},     {"percentage2", "Percentage2"},       {"factors", "Factors"},
+};
+}  // namespace
+
+const char* NewTouch::routeFor(const std::string& key) {
+    for (auto& r : kRoutes)
+        if (key == r.currentGame) return r.game;
+    return nullptr;
+}
+
+void NewTouch::start() { resolve(); }
+
+void NewTouch::resolve() {
+    if (resolved_) return;
+    resolved_ = true;
+    gameManager = find("GameManager");
+    if (auto* gm = gameManager.get()) answerVars2 = gm->get<AnswerVars>();
+    if (const char* game = routeFor(currentGame)) game_ = findQuizGame(game);
+}
+
+void NewTouch::onPointerDown(Vec2) {
+    // Lock first, so one press is never taken twice.
+    for (auto& c : gameObject()->components())
+        if (auto* col = dynamic_cast<Collider*>(c.get())) col->enabled = false;
+    resolve();
+    if (!gameManager.get()) answerVars2 = nullptr;
+    correctAnswer = answerVars2 ? answerVars2->correctAnswer : 0;
+    Log::line(std::to_string(answerNumber) + " " + std::to_string(correctAnswer));
+    if (answerNumber == correctAnswer) {
+        if (game_) game_->correctPick(numberBtn);
+        AudioFx::playCorrectAudio();
+    } else {
+        AudioFx::playWrongAudio();
+        if (game_) game_->wrongPick(numberBtn);
+    }
+}
+
+void NewTouch::dump(nlohmann::json& out) const {
+    out = {{"answerNumber", answerNumber}, {"numberBtn", numberBtn}, {"currentGame", currentGame},
+           {"correctAnswer", correctAnswer}};
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+class Text;
+
+// The three lines at the top of the game scene: title, instruction and question.
+class QuestionManager : public Component {
+public:
+    COMPONENT_NAME(QuestionManager)
+    void awake() override;
+
+    static void setTitleText(const std::string& text);
+    static void setInstructionText(const std::string& text);
+    // A routine for the caller to start on itself: the question line changes a moment later.
+    static Routine setQuestionText(std::string text);
+
+    Ref<GameObject> instrucTextObj, titleTextObj, questionTextObj;  // set in the scene
+    static inline Ref<Text> instructionText, titleText, QuestionText;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Component.h"
+
+// Counts the questions solved during this visit of the game scene.
+class ScoreManager : public Component {
+public:
+    COMPONENT_NAME(ScoreManager)
+    static ScoreManager* Instance() { return _instance; }
+    void awake() override;
+    void onDestroy() override;
+    void dump(nlohmann::json& out) const override;
+    void increaseQuestionNumber() { ++questionNumber; }
+
+    int questionNumber = 0;
+
+private:
+    static inline ScoreManager* _instance = nullptr;
+};

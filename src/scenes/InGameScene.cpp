@@ -1,0 +1,109 @@
+#include <string>
+
+#include "app/AudioFx.h"
+#include "app/TouchChangeScene.h"
+#include "engine/AlphaGroup.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/UiButton.h"
+#include "engine/World.h"
+#include "quiz/AnswerVars.h"
+#include "quiz/GameDecider.h"
+#include "quiz/ParticleManager.h"
+#include "quiz/QuestionAnswerAudio.h"
+#include "quiz/QuestionManager.h"
+#include "quiz/ScoreManager.h"
+#include "scenes/Look.h"
+#include "scenes/OwlRig.h"
+#include "scenes/Scenes.h"
+
+namespace {
+GameObject* background(World& w, const std::string& name, const std::string& image) {
+    GameObject* bg = w.create(name);
+    bg->add<AlphaGroup>(0.0f);
+    bg->add<Sprite>(image, Vec2{17.78f, 10}, -100);
+    return bg;
+}
+
+GameObject* line(World& w, const std::string& name, GameObject* panel, Vec2 at, float size, bool bold) {
+    GameObject* o = w.create(name, panel);
+    o->position = at;
+    auto* t = o->add<Text>();
+    t->size = size;
+    t->bold = bold;
+    t->color = Look::kInk;
+    t->order = 21;
+    t->wrapWidth = 13.0f;
+    return o;
+}
+
+GameObject* companion(World& w) {
+    GameObject* owl = w.create("CharacterAvatarUI");
+    owl->position = {-7.0f, -1.9f};
+    owl->add<Animator>("owl", std::vector<std::string>{"Idle", "Yes", "No"});
+    GameObject* body = w.create("OwlBody", owl);
+    body->position = {-7.0f, -2.75f};
+    body->add<Sprite>("images/owl_body", Vec2{2.7f, 2.7f}, 30);
+    GameObject* head = w.create("OwlHead", owl);
+    head->position = {-7.0f, -0.75f};
+    head->add<Sprite>("images/owl_head", Vec2{2.9f, 2.32f}, 31);
+    auto* rig = owl->add<OwlRig>();
+    rig->head = head;
+    rig->body = body;
+    return owl;
+}
+}  // namespace
+
+void Scenes::buildInGame(World& w) {
+    GameObject* bg1 = background(w, "bg1", "images/bg1");
+    GameObject* bg2 = background(w, "bg2", "images/bg2");
+    GameObject* bg3 = background(w, "bg3", "images/bg3");
+
+    companion(w);
+
+    GameObject* panel = w.create("Title_Question");
+    panel->position = {0.9f, 3.75f};
+    panel->add<Sprite>("images/panel", Vec2{15.2f, 2.6f}, 20);
+    GameObject* title = line(w, "TitleText", panel, {0.9f, 4.55f}, Look::kTitleSize, true);
+    title->get<Text>()->color = Look::kSoftInk;
+    GameObject* instruction = line(w, "InstructionText", panel, {0.9f, 3.85f}, Look::kInstructionSize, false);
+    GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.1f}, Look::kQuestionSize, true);
+
+    GameObject* questions = w.create("QuestionManager");
+    auto* qm = questions->add<QuestionManager>();
+    qm->titleTextObj = title;
+    qm->instrucTextObj = instruction;
+    qm->questionTextObj = question;
+
+    GameObject* voice = w.create("QuestionAudio");
+    voice->add<AudioSource>();
+    voice->add<QuestionAnswerAudio>();
+
+    GameObject* fx = w.create("AudioFx");
+    fx->add<AudioSource>();
+    fx->add<AudioFx>();
+
+    w.create("ScoreManager")->add<ScoreManager>();
+    w.create("ParticleManager")->add<ParticleManager>();
+
+    GameObject* manager = w.create("GameManager");
+    auto* decider = manager->add<GameDecider>();
+    decider->bg1 = bg1;
+    decider->bg2 = bg2;
+    decider->bg3 = bg3;
+    manager->add<AnswerVars>();
+    addChoiceGames(*manager);
+    addSortingGames(*manager);
+    addNumberGames(*manager);
+
+    GameObject* home = w.create("HomeButton");
+    home->position = {-8.05f, 4.2f};
+    home->add<Sprite>("images/home", Vec2{1.1f, 1.1f}, 40);
+    home->add<AudioSource>();
+    Collider::circle(*home, 0.55f);
+    auto* nav = home->add<TouchChangeScene>();
+    home->add<UiButton>([nav] { nav->changeScene("LevelScreen"); });
+}

@@ -1,0 +1,118 @@
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/MainAppManager.h"
+#include "app/MusicManager.h"
+#include "app/TouchChangeScene.h"
+#include "app/startScript.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/UiButton.h"
+#include "engine/World.h"
+#include "scenes/Look.h"
+#include "scenes/Scenes.h"
+
+namespace {
+struct LevelButton {
+    int level;
+    const char* name;
+    const char* icon;
+};
+// The fifteen families in the order a child reads the screen, then play-all.
+const LevelButton kLevels[] = {
+    {1, "Animals", "icon_animals"},         {2, "Context Clues", "icon_context"},   {3, "Vocabulary", "icon_vocabulary"},
+    {4, "Times Table", "icon_multiplication"}, {5, "Food Groups", "icon_food"},     {6, "Dictionary", "icon_dictionary"},
+    {7, "Add & Subtract", "icon_addsubtract"}, {8, "Multiply & Divide", "icon_multidivide"},
+    {9, "Periodic Table", "icon_periodic"}, {10, "Parts of Speech", "icon_speech"}, {11, "Numbers", "icon_numbers"},
+    {12, "Percentages", "icon_percentage"}, {13, "Science Words", "icon_science"}, {14, "Tenses", "icon_tenses"},
+    {15, "Factors", "icon_factors"},
+};
+constexpr float kColumns[5] = {-4.3f, -1.5f, 1.3f, 4.1f, 6.9f};
+constexpr float kRows[3] = {1.75f, -0.85f, -3.45f};
+constexpr Vec2 kTile{2.5f, 2.4f};
+
+GameObject* text(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
+                 Color color, int order, bool bold = false) {
+    GameObject* o = w.create(name, parent);
+    o->position = at;
+    auto* t = o->add<Text>();
+    t->text = s;
+    t->size = size;
+    t->color = color;
+    t->order = order;
+    t->bold = bold;
+    return o;
+}
+
+GameObject* sprite(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image, Vec2 size,
+                   int order) {
+    GameObject* o = w.create(name, parent);
+    o->position = at;
+    o->add<Sprite>(image, size, order);
+    return o;
+}
+
+void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level, const std::string& name,
+                 const std::string& icon, float iconSize, float labelSize) {
+    GameObject* b = sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
+    Collider::box(*b, size);
+    b->add<UiButton>([nav, level] { nav->gameSelect(level); });
+    sprite(w, "Icon", b, at + Vec2{0, size.y * 0.13f}, "images/" + icon, {iconSize, iconSize}, 11);
+    auto* label = text(w, "Label", b, at + Vec2{0, -size.y * 0.33f}, name, labelSize, Look::kInk, 12, true);
+    label->get<Text>()->wrap = true;
+    label->get<Text>()->wrapWidth = size.x * 0.92f;
+}
+
+void survivingObjects(World& w) {
+    w.create("MainAppManager")->add<MainAppManager>();
+
+    GameObject* music = w.create("MusicManager");
+    music->add<AudioSource>(AudioClip::load("audio/music/background"), true);
+    music->add<MusicManager>();
+
+    GameObject* pop = w.create("ButtonSound");
+    pop->add<AudioSource>(AudioClip::load("audio/fx/pop"));
+    pop->add<AudioManager>();
+}
+
+void loadingOverlay(World& w, TouchChangeScene* nav) {
+    GameObject* overlay = sprite(w, "LoadingScene", nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
+    // Covers the screen while shown, so no second level can be chosen during the load.
+    Collider::box(*overlay, {17.78f, 10});
+    text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kTitle, 102, true);
+    sprite(w, "LoadingOwl", overlay, {0, -2.7f}, "images/owl", {1.5f, 2.3f}, 101);
+    sprite(w, "LoadingFrame", overlay, {0, -0.3f}, "images/loading_frame", {8.4f, 1.0f}, 101);
+    // The bar grows from its left end: the sprite sits right of the scaled object.
+    GameObject* bar = w.create("LoadingBar", overlay);
+    bar->position = {-4.0f, -0.3f};
+    sprite(w, "LoadingBarFill", bar, {0, -0.3f}, "images/loading_bar", {8.0f, 0.6f}, 102)->position = {4.0f, 0};
+    nav->loadingBar = bar;
+}
+}  // namespace
+
+void Scenes::buildLevelScreen(World& w) {
+    survivingObjects(w);
+
+    sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
+    sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
+    text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.95f, Look::kTitle, 2, true);
+    sprite(w, "Owl", nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
+
+    GameObject* navigation = w.create("Navigation");
+    navigation->add<AudioSource>();
+    auto* nav = navigation->add<TouchChangeScene>();
+
+    for (int i = 0; i < 15; ++i) {
+        const auto& l = kLevels[i];
+        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, l.level, l.name, l.icon, 1.25f, 0.36f);
+    }
+    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.3f, 0.42f);
+
+    GameObject* intro = w.create("Introduction");
+    intro->add<AudioSource>(AudioClip::load("audio/intro/welcome"));
+    intro->add<startScript>();
+
+    loadingOverlay(w, nav);
+}

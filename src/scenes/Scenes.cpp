@@ -1,0 +1,9 @@
+#include "scenes/Scenes.h"
+
+#include "engine/World.h"
+
+void Scenes::registerAll(World& world) {
+    world.registerScene("LevelScreen", buildLevelScreen);
+    world.registerScene("InGame", buildInGame);
+    registerTemplates(world);
+}

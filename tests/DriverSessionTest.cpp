@@ -1,0 +1,106 @@
+// The real program in driver mode, fed a short session through a pipe, as CI scripts use it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+std::string programPath() {
+    if (const char* env = std::getenv("BRIGHTOWL_BIN"); env && *env) return env;
+    return BRIGHTOWL_BIN;
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Session {
+    std::vector<json> answers;
+    std::vector<std::string> raw;
+    int status = -1;
+};
+
+Session runSession(const std::vector<std::string>& commands) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-session-XXXXXX").string();
+    Session s;
+    if (!mkdtemp(pattern.data())) return s;
+    std::filesystem::path dir = pattern;
+    std::filesystem::path input = dir / "commands.txt";
+    {
+        std::ofstream file(input);
+        for (auto& c : commands) file << c << '\n';
+    }
+    std::string command = quoted(programPath()) + " --driver --data-dir " + quoted((dir / "data").string()) +
+                          " --clock 639336132000000000 < " + quoted(input.string());
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::string line;
+        for (int ch; (ch = std::fgetc(pipe)) != EOF;) {
+            if (ch != '\n') {
+                line += static_cast<char>(ch);
+                continue;
+            }
+            s.raw.push_back(line);
+            s.answers.push_back(json::parse(line, nullptr, false));
+            line.clear();
+        }
+        if (!line.empty()) s.raw.push_back(line + " (no newline)");
+        int st = pclose(pipe);
+        s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return s;
+}
+
+TEST(DriverSession, ChoosingALevelLoadsTheGameAndTheDriverKeepsGoing) {
+    const std::vector<std::string> commands = {
+        "scene",                 // 0
+        "",                      //   blank: no answer
+        "level 5",               // 1
+        "advance 2.4",           // 2
+        "scene",                 // 3
+        "find LoadingScene",     // 4
+        "advance 0.3",           // 5
+        "advance 0.2",           // 6
+        "scene",                 // 7
+        "jump 3",                // 8
+        "advance ten",           // 9
+        "scene",                 // 10
+        "quit",                  // 11
+        "scene",                 //   after quit: never read
+    };
+    Session s = runSession(commands);
+    std::string transcript;
+    for (auto& l : s.raw) transcript += l + "\n";
+
+    ASSERT_EQ(s.answers.size(), 12u) << transcript;
+    for (size_t i = 0; i < s.answers.size(); ++i)
+        ASSERT_TRUE(s.answers[i].is_object()) << "line " << i << " is not a JSON object:\n" << transcript;
+    EXPECT_EQ(s.answers[0], json({{"scene", "LevelScreen"}})) << transcript;
+    EXPECT_EQ(s.answers[1], json({{"ok", true}})) << transcript;
+    EXPECT_NEAR(s.answers[2].value("time", -1.0), 2.4, 1e-6) << transcript;
+    EXPECT_EQ(s.answers[3], json({{"scene", "LevelScreen"}})) << "still loading:\n" << transcript;
+    const json& loading = s.answers[4]["object"];
+    ASSERT_TRUE(loading.is_object()) << transcript;
+    EXPECT_EQ(loading["name"], "LoadingScene");
+    EXPECT_EQ(loading["active"], true) << transcript;
+    EXPECT_EQ(s.answers[7], json({{"scene", "InGame"}})) << transcript;
+    EXPECT_TRUE(s.answers[8].contains("error")) << transcript;
+    EXPECT_TRUE(s.answers[9].contains("error")) << transcript;
+    EXPECT_EQ(s.answers[10], json({{"scene", "InGame"}})) << "the session goes on after errors:\n" << transcript;
+    EXPECT_EQ(s.answers[11], json({{"ok", true}})) << transcript;
+    EXPECT_EQ(s.status, 0) << transcript;
+}
+
+}  // namespace
