@@ -189,7 +189,8 @@ TEST_F(DriverTest, FindAndDumpDescribeObjectsInWorldCoordinates) {
 
     // The whole tree lists roots only; children appear once, nested.
     int probes = 0, looseChildren = 0;
-    for (auto& o : ask("dump")["objects"]) {
+    json all = ask("dump");
+    for (auto& o : all["objects"]) {
         probes += o["name"] == "Probe";
         looseChildren += o["name"] == "ProbeChild";
     }
