@@ -96,6 +96,7 @@ void Scenes::buildInGame(World& w) {
     decider->bg3 = bg3;
     manager->add<AnswerVars>();
     addChoiceGames(*manager);
+    addScienceAndMathChoiceGames(*manager);
     addSortingGames(*manager);
     addNumberGames(*manager);
 

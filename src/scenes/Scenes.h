@@ -10,7 +10,8 @@ void buildInGame(World& world);
 void registerTemplates(World& world);
 
 // Each game family puts its mini-games, templates and values on "GameManager".
-void addChoiceGames(GameObject& gameManager);
+void addChoiceGames(GameObject& gameManager);             // the language games
+void addScienceAndMathChoiceGames(GameObject& gameManager);  // science and number multiple choice
 void addSortingGames(GameObject& gameManager);
 void addNumberGames(GameObject& gameManager);
 }  // namespace Scenes

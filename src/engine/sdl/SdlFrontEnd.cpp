@@ -1,0 +1,91 @@
+#include "engine/sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SdlWorldRenderer.h"
+
+namespace {
+// As near to process start as our code gets: the start-up time counts from here.
+const auto processStart = std::chrono::steady_clock::now();
+
+// Set when a screenshot brought up SDL's video on the offscreen driver; a window needs the real one.
+bool offscreenVideo = false;
+
+bool startTextAndPictures() {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::line(std::string("cannot start text drawing: ") + TTF_GetError());
+        return false;
+    }
+    static bool images = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0 || (Log::line("PNG pictures unavailable"), true);
+    return images;
+}
+}  // namespace
+
+int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
+    if (offscreenVideo && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        offscreenVideo = false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::line(std::string("cannot start SDL video: ") + SDL_GetError());
+        return 1;
+    }
+    if (!startTextAndPictures()) return 1;
+    Platform::setLinkOpener([](const std::string& url) {
+        // SDL says yes even when no browser came up, so the request itself is what gets logged
+        Log::line("asking the system to open " + url);
+        return SDL_OpenURL(url.c_str()) == 0;
+    });
+    world.setAudioDevice(std::make_unique<SdlAudioDevice>());
+    int status;
+    {
+        SdlWindow window(world, options, processStart);
+        status = window.run();
+    }
+    world.setAudioDevice(nullptr);  // back to silence before the mixer goes
+    Platform::setLinkOpener(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return status;
+}
+
+bool SdlFrontEnd::screenshot(World& world, const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        Log::line("screenshot size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // drawing into a surface needs no display; video is only brought up for completeness
+        offscreenVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!startTextAndPictures()) return false;
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool ok = false;
+    if (renderer) {
+        {
+            SdlWorldRenderer drawer(renderer);
+            drawer.draw(world, SDL_GetTicks64());
+            SDL_RenderFlush(renderer);
+        }
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!ok) Log::line("cannot save screenshot " + path + ": " + IMG_GetError());
+        SDL_DestroyRenderer(renderer);
+    } else {
+        Log::line(std::string("cannot draw a screenshot: ") + SDL_GetError());
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}

@@ -1,0 +1,196 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlWorldRenderer.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kHiddenFrameSeconds = 1.0 / 10;  // minimised: keep time moving, spend nothing
+constexpr double kLongestStep = 0.1;
+
+long peakRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+}  // namespace
+
+SdlWindow::SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart)
+    : world_(world), options_(options), processStart_(processStart) {}
+
+SdlWindow::~SdlWindow() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open() {
+    int w = Camera::kDesignWidth, h = Camera::kDesignHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // leave room for the title bar and panels on small screens
+        float k = std::min({1.0f, 0.9f * float(usable.w) / float(w), 0.9f * float(usable.h) / float(h)});
+        w = int(float(w) * k);
+        h = int(float(h) * k);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(Platform::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        Log::line(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        Log::line(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::line(std::string("cannot draw into the window: ") + SDL_GetError());
+        return false;
+    }
+    drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+Vec2 SdlWindow::toWorld(float windowX, float windowY) const {
+    // window coordinates are in points; the picture is laid out in output pixels (high-DPI)
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SdlLetterbox box(ow, oh);
+    return box.toWorld({windowX * float(ow) / float(std::max(ww, 1)), windowY * float(oh) / float(std::max(wh, 1))});
+}
+
+void SdlWindow::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        // Escape is left alone: small hands hit it by accident
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        break;
+    // SDL also turns touches into mouse events; those are taken from the finger events instead
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_ && !fingerDown_) {
+            mouseDown_ = true;
+            world_.pointerDown(toWorld(float(e.button.x), float(e.button.y)));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            mouseDown_ = false;
+            world_.pointerUp(toWorld(float(e.button.x), float(e.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) world_.pointerMove(toWorld(float(e.motion.x), float(e.motion.y)));
+        break;
+    // one finger at a time drives the pointer; the others are ignored until it lifts
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Vec2 p = toWorld(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+        if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            world_.pointerDown(p);
+        } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
+            if (e.type == SDL_FINGERMOTION) world_.pointerMove(p);
+            if (e.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                world_.pointerUp(p);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlWindow::waitUntil(uint64_t deadline) {
+    double perMs = double(SDL_GetPerformanceFrequency()) / 1000;
+    while (!quit_) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        int ms = int(double(deadline - now) / perMs);
+        if (ms < 1) return;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    }
+}
+
+void SdlWindow::reportFirstFrame() {
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart_).count();
+    std::printf("first-frame-ms %.1f peak-rss-kb %ld\n", ms, peakRssKb());
+    std::fflush(stdout);
+}
+
+bool SdlWindow::step() {
+    SDL_Event e;
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    if (quit_) return false;
+
+    uint64_t frameStart = SDL_GetPerformanceCounter();
+    double freq = double(SDL_GetPerformanceFrequency());
+    double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
+    lastFrame_ = frameStart;
+    world_.frame(dt);
+
+    if (!hidden_) {
+        drawer_->draw(world_, SDL_GetTicks64());
+        SDL_RenderPresent(renderer_);
+        if (!presented_) {
+            presented_ = true;
+            if (options_.quitAfterFirstFrame) {
+                reportFirstFrame();
+                return false;
+            }
+        }
+    }
+    // With working vsync the present above already waited; otherwise (or minimised) sleep
+    // on the event queue until the next frame is due, waking for input.
+    waitUntil(frameStart + uint64_t((hidden_ ? kHiddenFrameSeconds : kFrameSeconds) * freq) - uint64_t(freq / 1000));
+    return !quit_;
+}
+
+int SdlWindow::run() {
+    if (!open()) return 1;
+    while (step()) {
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "engine/Vec2.h"
+#include "engine/sdl/SdlFrontEnd.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+class World;
+class SdlWorldRenderer;
+
+// The game's desktop window: input in, one world frame, one drawn picture out, paced to about
+// 60 frames a second. One turn of the loop is step(), so a browser build can drive it from the
+// page's animation callback instead of a loop of its own.
+class SdlWindow {
+public:
+    SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool open();  // false, logged, when there is no window to be had
+    bool step();  // false once the game should end
+    int run();
+
+private:
+    void handle(const SDL_Event& e);
+    Vec2 toWorld(float windowX, float windowY) const;
+    void toggleFullscreen();
+    void waitUntil(uint64_t deadline);
+    void reportFirstFrame();
+
+    World& world_;
+    SdlFrontEnd::WindowOptions options_;
+    std::chrono::steady_clock::time_point processStart_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlWorldRenderer> drawer_;
+    bool quit_ = false;
+    bool hidden_ = false;
+    bool mouseDown_ = false;
+    bool fingerDown_ = false;
+    int64_t finger_ = 0;
+    bool presented_ = false;
+    uint64_t lastFrame_ = 0;  // performance counter
+};
