@@ -13,6 +13,11 @@
 
 using nlohmann::json;
 
+// The build passes the program's path; BRIGHTOWL_BIN in the environment overrides it.
+#ifndef BRIGHTOWL_BIN
+#define BRIGHTOWL_BIN ""
+#endif
+
 namespace {
 std::string programPath() {
     if (const char* env = std::getenv("BRIGHTOWL_BIN"); env && *env) return env;
@@ -80,6 +85,7 @@ TEST(DriverSession, ChoosingALevelLoadsTheGameAndTheDriverKeepsGoing) {
         "quit",                  // 11
         "scene",                 //   after quit: never read
     };
+    if (programPath().empty()) GTEST_SKIP() << "the path of the brightowl program is not known to this build";
     Session s = runSession(commands);
     std::string transcript;
     for (auto& l : s.raw) transcript += l + "\n";

@@ -19,6 +19,7 @@ GameApp::GameApp(const Options& options) {
 void GameApp::start() {
     Scenes::registerAll(world_);
     world_.loadSceneNow("LevelScreen");
+    world_.frame(0);  // the first frame starts the scene's components before any input
 }
 
 void GameApp::advance(double seconds) {

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "app/GameApp.h"

@@ -62,7 +62,6 @@ void RoutineScheduler::resumeDue() {
         if (copy.stopped) entries_[i].stopped = true;
     }
     --depth_;
-    ++frame_;
     sweep();
 }
 

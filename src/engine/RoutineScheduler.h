@@ -12,6 +12,8 @@ public:
     ~RoutineScheduler();
     double now() const { return *now_; }
     long frame() const { return frame_; }
+    // Called as each world frame begins: what waited for "the next frame" may now resume.
+    void beginFrame() { ++frame_; }
 
     // Runs the routine up to its first wait.
     void start(Component* owner, Routine routine);

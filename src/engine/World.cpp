@@ -213,6 +213,7 @@ void World::frame(double dt) {
     time_ += dt;
     ++frames_;
     Clock::advance(dt);
+    routines_.beginFrame();
     runStarts();
     if (auto* p = pressed_.get()) {
         for (size_t k = 0; k < p->components_.size(); ++k) p->components_[k]->onPointerDrag(pointer_);

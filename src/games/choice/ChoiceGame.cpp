@@ -1,0 +1,268 @@
+#include "games/choice/ChoiceGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/Messages.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "quiz/AnswerVars.h"
+#include "quiz/GameDecider.h"
+#include "quiz/NewTouch.h"
+#include "quiz/ParticleManager.h"
+#include "quiz/QuestionAnswerAudio.h"
+#include "quiz/QuestionManager.h"
+#include "quiz/ScoreManager.h"
+
+ChoiceGame::ChoiceGame(const ContentTable& content) : content_(content) {}
+
+const ContentTable& ChoiceGame::noContent() {
+    static const ContentTable empty;
+    return empty;
+}
+
+std::string ChoiceGame::gap(const std::string& word) {
+    // One underscore a letter; the words are plain ASCII, so a byte is a letter.
+    return std::string(word.size(), '_');
+}
+
+const ChoiceValues& ChoiceGame::settings() const {
+    if (!valuesCached_) {
+        values_ = values();
+        if (values_.layout.size() > size_t(kMaxButtons)) values_.layout.resize(kMaxButtons);
+        if (values_.shownRowCount > kMaxButtons) values_.shownRowCount = kMaxButtons;
+        valuesCached_ = true;
+    }
+    return values_;
+}
+
+const std::string& ChoiceGame::cell(int row, int column) const {
+    static const std::string none;
+    if (row < 0 || row >= rowCount()) return none;
+    const auto& r = content_[size_t(row)];
+    if (column < 0 || column >= int(r.size())) return none;
+    return r[size_t(column)];
+}
+
+GameObject* ChoiceGame::btn(int slot) const {
+    return slot >= 0 && slot < kMaxButtons ? buttons_[size_t(slot)].get() : nullptr;
+}
+
+GameObject* ChoiceGame::btnText(int slot) const {
+    return slot >= 0 && slot < kMaxButtons ? labels_[size_t(slot)].get() : nullptr;
+}
+
+void ChoiceGame::onEnable() {
+    if (!gameDecider) gameDecider = get<GameDecider>();
+}
+
+// ---------------------------------------------------------------- setup
+
+void ChoiceGame::SetupQuestion() {
+    const ChoiceValues& v = settings();
+    if (!gameDecider) gameDecider = get<GameDecider>();
+    gameManager = find("GameManager");
+    answerVar = gameManager ? gameManager->get<AnswerVars>() : nullptr;
+    Random::seedFromClock();
+
+    // A question still up (set up twice without an end) goes, so two never stack.
+    if (auto* old = groupObject.get()) world().destroy(old);
+    buttons_ = {};
+    labels_ = {};
+    solved_ = false;
+
+    drawQuestion();
+
+    QuestionManager::setInstructionText(instructionText());
+    QuestionManager::setTitleText(v.title);
+    if (v.wrapInstruction) setInstructionWrap(true);
+    if (v.hidePanel) setPanelShown(false);
+
+    QuestionAnswerAudio::queQuestion(v.voiceKey);
+    startRoutine(QuestionAnswerAudio::playQuestion(intro, v.clip));
+    intro = true;
+
+    if (answerVar) answerVar->correctAnswer = correctAnswerValue();
+    if (v.hasQuestionLine) startRoutine(QuestionManager::setQuestionText(questionText()));
+
+    groupObject = world().create("groupObject");
+    for (int slot = 0; slot < v.buttonCount(); ++slot) createButton(slot);
+}
+
+void ChoiceGame::drawQuestion() {
+    const ChoiceValues& v = settings();
+    const int rows = rowCount();
+    questionRow = rows > 0 ? Random::range(0, rows - 1) : 0;
+
+    const int k = v.shownRowCount;
+    // Needs k rows besides the question row; with fewer the loop could never end.
+    if (k > 0 && rows >= k + 1) {
+        int drawn[kMaxButtons] = {};
+        for (;;) {
+            for (int i = 0; i < k; ++i) drawn[i] = Random::range(0, rows - 1);
+            bool ok = true;
+            for (int i = 0; i < k && ok; ++i) {
+                if (drawn[i] == questionRow) ok = false;
+                for (int j = 0; j < i && ok; ++j)
+                    if (drawn[i] == drawn[j]) ok = false;
+            }
+            if (ok && acceptShownRows(drawn, k)) break;
+        }
+        for (int i = 0; i < k; ++i) shownRows[size_t(i)] = drawn[i];
+    } else if (k > 0) {
+        Log::line(std::string(typeName()) + ": too few rows to draw from");
+    }
+
+    answerSlot = v.buttonCount() > 0 ? Random::range(0, v.buttonCount() - 1) : 0;
+    placeAnswer();
+}
+
+bool ChoiceGame::acceptShownRows(const int*, int) const { return true; }
+
+void ChoiceGame::placeAnswer() {
+    if (answerSlot >= 0 && answerSlot < kMaxButtons) shownRows[size_t(answerSlot)] = questionRow;
+}
+
+std::string ChoiceGame::instructionText() const { return settings().instruction; }
+std::string ChoiceGame::questionText() const { return ""; }
+int ChoiceGame::answerNumber(int slot) const { return slot; }
+int ChoiceGame::correctAnswerValue() const { return answerNumber(answerSlot); }
+
+Vec2 ChoiceGame::slotPosition(int slot) const {
+    const auto& layout = settings().layout;
+    return slot >= 0 && slot < int(layout.size()) ? layout[size_t(slot)] : Vec2{};
+}
+
+const Prefab& ChoiceGame::buttonTemplate() const { return btnPrefab; }
+
+std::string ChoiceGame::labelText(int slot) const {
+    if (slot < 0 || slot >= kMaxButtons) return "";
+    return cell(shownRows[size_t(slot)], settings().labelColumn);
+}
+
+void ChoiceGame::onButtonCreated(int, GameObject&, GameObject&) {}
+void ChoiceGame::onRightPick(int) {}
+void ChoiceGame::onWrongPick(int) {}
+void ChoiceGame::onQuestionEnd() {}
+
+void ChoiceGame::createButton(int slot) {
+    const ChoiceValues& v = settings();
+    Vec2 at = slotPosition(slot);
+    GameObject* button = world().instantiate(buttonTemplate(), at);
+    if (!button) {
+        Log::line(std::string(typeName()) + ": no button template");
+        return;
+    }
+    buttons_[size_t(slot)] = button;
+
+    GameObject* label = world().instantiate(textprefab, at);
+    if (label) {
+        labels_[size_t(slot)] = label;
+        if (auto* text = label->get<Text>()) {
+            text->text = labelText(slot);
+            if (v.labelsColoured) text->color = textcolor;
+        }
+        label->setParent(button);
+    }
+
+    if (auto* touch = button->get<NewTouch>()) {
+        touch->numberBtn = slot;
+        touch->answerNumber = answerNumber(slot);
+        if (touch->currentGame.empty()) touch->currentGame = v.currentGame;
+    }
+    button->setParent(groupObject.get());
+    if (label) onButtonCreated(slot, *button, *label);
+}
+
+// ---------------------------------------------------------------- picks
+
+void ChoiceGame::correctPick(int btnNum) {
+    // One right pick per question: the colliders are off after it, and a second call (by any
+    // road) must not start a second end of question.
+    if (solved_) return;
+    solved_ = true;
+    const ChoiceValues& v = settings();
+    if (gameDecider) gameDecider->characterYes();
+
+    if (GameObject* b = validSlot(btnNum) ? btn(btnNum) : nullptr) {
+        colourLabel(btnNum, answerColor);
+        Vec2 own = b->scale;
+        if (v.burstAtPick) burstAt(btnNum);
+        Tweens& tweens = world().tweens();
+        tweens.scale(b, {own.x * 2, own.y * 2}, 1.0f);
+        tweens.scale(b, own, 1.0f, {.delay = v.returnDelay});
+        tweens.move(b, v.moveTarget, v.moveTime);
+        if (v.shrinkOthers)
+            for (int slot = 0; slot < v.buttonCount(); ++slot)
+                if (slot != btnNum)
+                    if (GameObject* other = btn(slot)) tweens.scale(other, {0, 0}, 1.0f);
+    }
+
+    QuestionAnswerAudio::playPositiveAudio();
+    for (int slot = 0; slot < kMaxButtons; ++slot)
+        if (GameObject* b = btn(slot))
+            for (auto& c : b->components())
+                if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = false;
+    if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+    onRightPick(btnNum);
+    startRoutine(delayedDestroyObjects());
+}
+
+void ChoiceGame::wrongPick(int btnNum) {
+    if (gameDecider) gameDecider->characterNo();
+    if (settings().encourageOnWrong) QuestionAnswerAudio::playNegativeAudio();
+    if (GameObject* b = validSlot(btnNum) ? btn(btnNum) : nullptr) world().tweens().moveY(b, -15.0f, 1.0f);
+    onWrongPick(btnNum);
+}
+
+void ChoiceGame::burstAt(int slot) {
+    if (GameObject* b = validSlot(slot) ? btn(slot) : nullptr) ParticleManager::playParticle("blast", b->worldPosition());
+}
+
+void ChoiceGame::colourLabel(int slot, Color color) {
+    if (GameObject* label = btnText(slot))
+        if (auto* text = label->get<Text>()) text->color = color;
+}
+
+// ---------------------------------------------------------------- end of question
+
+Routine ChoiceGame::delayedDestroyObjects() {
+    const ChoiceValues& v = settings();
+    co_await wait(v.endWait);
+    using Panel = ChoiceValues::Panel;
+    if (v.panelAtEnd == Panel::ShowBeforeMessage) setPanelShown(true);
+    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
+    // A game that hid the panel always shows it again, so the next game has its lines.
+    if (v.panelAtEnd == Panel::ShowAfterMessage || (v.hidePanel && v.panelAtEnd == Panel::Leave)) setPanelShown(true);
+    if (v.wrapInstruction) setInstructionWrap(false);
+    onQuestionEnd();
+    if (gameDecider) gameDecider->finishQuestion();
+    if (auto* g = groupObject.get()) world().destroy(g);
+    groupObject = nullptr;
+    if (gameDecider) gameDecider->decideWhichGame();
+}
+
+// The panel's texts are its children: hiding it hides its picture and the question line, and
+// keeps the title and instruction, which the games that hide it still write to.
+void ChoiceGame::setPanelShown(bool shown) {
+    if (!panel_.get()) panel_ = find("Title_Question");
+    GameObject* panel = panel_.get();
+    if (!panel) return;
+    if (auto* sprite = panel->get<Sprite>()) sprite->visible = shown;
+    if (auto* question = QuestionManager::QuestionText.get()) question->visible = shown;
+}
+
+void ChoiceGame::setInstructionWrap(bool on) {
+    if (auto* text = QuestionManager::instructionText.get()) text->wrap = on;
+}
+
+void ChoiceGame::dump(nlohmann::json& out) const {
+    nlohmann::json shown = nlohmann::json::array();
+    for (int i = 0; i < settings().shownRowCount; ++i) shown.push_back(shownRows[size_t(i)]);
+    out = {{"questionRow", questionRow}, {"shownRows", shown},      {"answerSlot", answerSlot},
+           {"adsPoint", adsPoint},       {"textcolor", textcolor.hex()}, {"answerColor", answerColor.hex()},
+           {"solved", solved_}};
+}

@@ -1,0 +1,185 @@
+#pragma once
+// The multiple-choice family: one question, a few answer buttons, exactly one of them right.
+//
+// ChoiceGame runs the whole lifecycle once: SetupQuestion (look up "GameManager", reseed, draw,
+// texts, voice-over, correctAnswer, question line, "groupObject" and the buttons), correctPick
+// (nod, answerColor, pulse, slide, burst, praise, colliders off, counter, end routine), wrongPick
+// (head shake, encouragement, the button falls to y = -15) and delayedDestroyObjects (end wait,
+// "QUESTIONOVER" with adsPoint, panel and wrapping set back, finishQuestion, destroy, next question).
+//
+// A game derives from it and gives:
+//   - values(): its ChoiceValues (texts, voice keys, layout, timings, clean-up flags);
+//   - its content table, handed to the constructor (ChoiceGame(table)), read through cell();
+//   - only the hooks where it differs, e.g. questionText() to compose the question line,
+//     acceptShownRows() for extra redraw conditions, answerNumber() for games that write 1/0,
+//     onRightPick() for extra steps at a right pick, onQuestionEnd() for extra clean-up.
+// Games without a table (the number games) override drawQuestion() and labelText() and keep their
+// own answers. Hooks run in SetupQuestion order: drawQuestion, instructionText, questionText,
+// answerNumber/correctAnswerValue, then per slot slotPosition, buttonTemplate, labelText,
+// onButtonCreated.
+//
+//   class DictionaryGame : public ChoiceGame {
+//   public:
+//       COMPONENT_NAME(DictionaryGame)
+//       DictionaryGame() : ChoiceGame(table()) {}
+//       static const ContentTable& table();
+//   protected:
+//       ChoiceValues values() const override;           // title, layout, labelColumn, ...
+//       std::string questionText() const override;      // cell(questionRow, 1)
+//   };
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+#include "engine/Vec2.h"
+#include "quiz/QuizGame.h"
+
+class AnswerVars;
+class GameDecider;
+class Text;
+
+// A content table: rows of string cells, built once and never changed.
+using ContentTable = std::vector<std::vector<std::string>>;
+
+// What a game of the family sets; the defaults are the family's most common values.
+struct ChoiceValues {
+    std::string title;        // title line, e.g. "DICTIONARY"
+    std::string instruction;  // instruction line (instructionText() may compose it instead)
+    std::string voiceKey;     // queQuestion key: the game's class name
+    std::string clip;         // playQuestion clip name, e.g. "dictionary"
+    std::string currentGame;  // NewTouch key of this game; written on a button whose template left it empty
+
+    std::vector<Vec2> layout;  // button position by slot; its size is the button count
+    int labelColumn = 0;       // column of the content table written on the buttons
+    bool labelsColoured = true;  // labels take textcolor when created
+
+    int shownRowCount = 4;     // rows drawn for the buttons (Tenses draws 6, shows 4); 0: no draw
+
+    bool hasQuestionLine = true;   // start setQuestionText with questionText()
+    bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end
+    bool hidePanel = false;        // hide "Title_Question" at setup (shown again at the end)
+
+    bool burstAtPick = true;       // "blast" at the right button at the pick (else the game plays it)
+    Vec2 moveTarget{1.75f, -1.7f};
+    float moveTime = 2.0f;
+    float returnDelay = 1.0f;      // delay before the right button shrinks back to its own scale
+    bool shrinkOthers = true;      // the other buttons shrink to nothing at a right pick
+    bool encourageOnWrong = true;  // spoken encouragement at a wrong pick
+
+    float endWait = 4.0f;
+    // When "Title_Question" is shown again at the end: not at all, before or after "QUESTIONOVER".
+    enum class Panel { Leave, ShowBeforeMessage, ShowAfterMessage };
+    Panel panelAtEnd = Panel::Leave;
+
+    int buttonCount() const { return int(layout.size()); }
+};
+
+class ChoiceGame : public QuizGame {
+public:
+    static constexpr int kMaxButtons = 6;
+
+    explicit ChoiceGame(const ContentTable& content = noContent());
+
+    void onEnable() override;
+    void SetupQuestion() override;
+    void correctPick(int btnNum) override;
+    void wrongPick(int btnNum) override;
+    Routine delayedDestroyObjects();
+    void dump(nlohmann::json& out) const override;
+
+    // Scene values.
+    Prefab btnPrefab;    // answer button: sprite, collider, NewTouch
+    Prefab textprefab;   // label: one Text
+    Color textcolor{45, 42, 80, 255};
+    Color answerColor{26, 160, 70, 255};
+    float adsPoint = 1.0f;
+
+    // The question that is up (for the hooks, the driver and the tests).
+    GameDecider* gameDecider = nullptr;
+    Ref<GameObject> gameManager;
+    AnswerVars* answerVar = nullptr;
+    Ref<GameObject> groupObject;
+    int questionRow = 0;                    // row of the content table asked (numSentence)
+    std::array<int, kMaxButtons> shownRows{};  // row shown on each slot (ranNumSentence / ranAnswer)
+    int answerSlot = 0;                     // slot of the right button
+
+    // Slot 0 is btn1, slot 1 btn2, ...; null outside the buttons of this question.
+    GameObject* btn(int slot) const;
+    GameObject* btnText(int slot) const;
+    GameObject* btn1() const { return btn(0); }
+    GameObject* btn2() const { return btn(1); }
+    GameObject* btn3() const { return btn(2); }
+    GameObject* btn4() const { return btn(3); }
+    GameObject* btn5() const { return btn(4); }
+    GameObject* btn1text() const { return btnText(0); }
+    GameObject* btn2text() const { return btnText(1); }
+    GameObject* btn3text() const { return btnText(2); }
+    GameObject* btn4text() const { return btnText(3); }
+    GameObject* btn5text() const { return btnText(4); }
+
+    const ContentTable& content() const { return content_; }
+    // Cached values() of this game.
+    const ChoiceValues& settings() const;
+
+    static const ContentTable& noContent();
+    // "_" for each character of `word` (spaces included).
+    static std::string gap(const std::string& word);
+
+protected:
+    virtual ChoiceValues values() const = 0;
+
+    // --- hooks, in the order SetupQuestion calls them
+    // Draws questionRow, shownRows and answerSlot. The default: question row from all rows,
+    // shownRowCount rows redrawn together until pairwise different, none the question row and
+    // acceptShownRows(); answer slot over all buttons; placeAnswer().
+    virtual void drawQuestion();
+    // Extra redraw condition on the shown rows (e.g. words pairwise different).
+    virtual bool acceptShownRows(const int* rows, int count) const;
+    // Puts the question on the answer slot: shownRows[answerSlot] = questionRow by default.
+    virtual void placeAnswer();
+    virtual std::string instructionText() const;  // settings().instruction by default
+    virtual std::string questionText() const;     // "" by default
+    // Answer number written on each slot's NewTouch (its slot by default).
+    virtual int answerNumber(int slot) const;
+    // AnswerVars.correctAnswer: answerNumber(answerSlot) by default.
+    virtual int correctAnswerValue() const;
+    virtual Vec2 slotPosition(int slot) const;    // settings().layout[slot] by default
+    virtual const Prefab& buttonTemplate() const; // btnPrefab by default
+    virtual std::string labelText(int slot) const;  // cell(shownRows[slot], labelColumn) by default
+    virtual void onButtonCreated(int slot, GameObject& button, GameObject& label);
+
+    // Extra steps at a right pick, after the shared ones, before the end routine starts.
+    virtual void onRightPick(int btnNum);
+    // Extra steps at a wrong pick, after the shared ones.
+    virtual void onWrongPick(int btnNum);
+    // Extra clean-up at the end, after "QUESTIONOVER", the panel and the wrapping.
+    virtual void onQuestionEnd();
+
+    // --- helpers for games
+    int rowCount() const { return int(content_.size()); }
+    // The cell, or "" outside the table.
+    const std::string& cell(int row, int column) const;
+    // Plays the "blast" at the button of slot (nothing for a slot that has none).
+    void burstAt(int slot);
+    // Sets the label colour of a slot, if it exists.
+    void colourLabel(int slot, Color color);
+    bool validSlot(int slot) const { return slot >= 0 && slot < settings().buttonCount(); }
+    bool solved() const { return solved_; }
+
+private:
+    void createButton(int slot);
+    void setPanelShown(bool shown);
+    void setInstructionWrap(bool on);
+
+    const ContentTable& content_;
+    mutable ChoiceValues values_;
+    mutable bool valuesCached_ = false;
+    bool intro = true;
+    bool solved_ = false;  // a right pick was taken for the question that is up
+    Ref<GameObject> panel_;  // "Title_Question", kept once found
+    std::array<Ref<GameObject>, kMaxButtons> buttons_;
+    std::array<Ref<GameObject>, kMaxButtons> labels_;
+};
