@@ -193,7 +193,9 @@ void ChoiceGame::correctPick(int btnNum) {
         if (v.burstAtPick) burstAt(btnNum);
         Tweens& tweens = world().tweens();
         tweens.scale(b, {own.x * 2, own.y * 2}, 1.0f);
-        tweens.scale(b, own, 1.0f, {.delay = v.returnDelay});
+        TweenOptions back;
+        back.delay = v.returnDelay;
+        tweens.scale(b, own, 1.0f, back);
         tweens.move(b, v.moveTarget, v.moveTime);
         if (v.shrinkOthers)
             for (int slot = 0; slot < v.buttonCount(); ++slot)

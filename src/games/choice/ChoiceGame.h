@@ -44,7 +44,9 @@ class Text;
 // A content table: rows of string cells, built once and never changed.
 using ContentTable = std::vector<std::vector<std::string>>;
 
-// What a game of the family sets; the defaults are the family's most common values.
+// What a game of the family sets; the defaults are the family's most common values. Fill it field
+// by field (ChoiceValues v; v.title = ...): designated initializers that leave fields out warn
+// under -Wextra.
 struct ChoiceValues {
     std::string title;        // title line, e.g. "DICTIONARY"
     std::string instruction;  // instruction line (instructionText() may compose it instead)
