@@ -15,7 +15,7 @@ public:
         w_ = std::min(w_, outW_);
         h_ = std::min(h_, outH_);
         x_ = (outW_ - w_) / 2;
-        y_ = 0;
+        y_ = (outH_ - h_) / 2;
     }
 
     int x() const { return x_; }

@@ -54,7 +54,9 @@ struct ChoiceValues {
     std::string clip;         // playQuestion clip name, e.g. "dictionary"
     std::string currentGame;  // NewTouch key of this game; written on a button whose template left it empty
 
-    std::vector<Vec2> layout;  // button position by slot; its size is the button count
+    // Button position by slot; its size is the button count. A game that places its buttons
+    // itself (slotPosition()) still lists one entry a slot.
+    std::vector<Vec2> layout;
     int labelColumn = 0;       // column of the content table written on the buttons
     bool labelsColoured = true;  // labels take textcolor when created
 
@@ -62,7 +64,10 @@ struct ChoiceValues {
 
     bool hasQuestionLine = true;   // start setQuestionText with questionText()
     bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end
-    bool hidePanel = false;        // hide "Title_Question" at setup (shown again at the end)
+    // Hide "Title_Question" at setup: its picture and the question line go, the title and the
+    // instruction (children of the panel) stay. Shown again at the end (panelAtEnd, after the
+    // message when Leave).
+    bool hidePanel = false;
 
     bool burstAtPick = true;       // "blast" at the right button at the pick (else the game plays it)
     Vec2 moveTarget{1.75f, -1.7f};
