@@ -170,7 +170,7 @@ TEST_F(SdlBackendTest, ScreenshotPlacesTintedSpritesAndTextAndChangesWithTheWorl
 
 TEST_F(SdlBackendTest, PictureIsLetterBoxedIntoOtherShapes) {
     World w;
-    square(w, "corner", {-Camera::kHalfWidth + 1, Camera::kHalfHeight - 1}, kGreen);
+    square(w, "corner", {-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}, kGreen);
     // a tall output: bars above and below the 16:9 picture
     Picture tall = shoot(w, 180, 320);
     SdlLetterbox box(180, 320);
@@ -179,12 +179,12 @@ TEST_F(SdlBackendTest, PictureIsLetterBoxedIntoOtherShapes) {
     Rgb bar = tall.at(90, 2), picture = tall.at(90, box.y() + box.height() / 2);
     EXPECT_FALSE(near(bar, picture)) << "bars and picture background should differ";
     EXPECT_TRUE(near(tall.at(90, 317), bar));
-    EXPECT_TRUE(near(tall.atWorld({-Camera::kHalfWidth + 1, Camera::kHalfHeight - 1}), kGreenPx));
-    // the sprite reaches the picture's corner but is cut off there, not drawn onto the bar
+    EXPECT_TRUE(near(tall.atWorld({-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}), kGreenPx));
+    // the sprite sticks out past the picture's corner but is cut off there, not drawn onto the bar
     EXPECT_TRUE(near(tall.at(1, box.y() - 2), bar));
 
     Picture wide = shoot(w, 400, 100);
-    EXPECT_TRUE(near(wide.atWorld({-Camera::kHalfWidth + 1, Camera::kHalfHeight - 1}), kGreenPx));
+    EXPECT_TRUE(near(wide.atWorld({-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}), kGreenPx));
     EXPECT_TRUE(near(wide.at(3, 50), bar));
 }
 

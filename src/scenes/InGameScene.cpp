@@ -30,7 +30,7 @@ GameObject* background(World& w, const std::string& name, const std::string& ima
 
 GameObject* line(World& w, const std::string& name, GameObject* panel, Vec2 at, float size, bool bold) {
     GameObject* o = w.create(name, panel);
-    o->position = at;
+    o->setWorldPosition(at);
     auto* t = o->add<Text>();
     t->size = size;
     t->bold = bold;
@@ -45,10 +45,10 @@ GameObject* companion(World& w) {
     owl->position = {-7.0f, -1.9f};
     owl->add<Animator>("owl", std::vector<std::string>{"Idle", "Yes", "No"});
     GameObject* body = w.create("OwlBody", owl);
-    body->position = {-7.0f, -2.75f};
+    body->setWorldPosition({-7.0f, -2.75f});
     body->add<Sprite>("images/owl_body", Vec2{2.7f, 2.7f}, 30);
     GameObject* head = w.create("OwlHead", owl);
-    head->position = {-7.0f, -0.75f};
+    head->setWorldPosition({-7.0f, -0.75f});
     head->add<Sprite>("images/owl_head", Vec2{2.9f, 2.32f}, 31);
     auto* rig = owl->add<OwlRig>();
     rig->head = head;

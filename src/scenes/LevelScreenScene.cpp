@@ -36,7 +36,7 @@ constexpr Vec2 kTile{2.5f, 2.4f};
 GameObject* text(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
                  Color color, int order, bool bold = false) {
     GameObject* o = w.create(name, parent);
-    o->position = at;
+    o->setWorldPosition(at);
     auto* t = o->add<Text>();
     t->text = s;
     t->size = size;
@@ -49,7 +49,7 @@ GameObject* text(World& w, const std::string& name, GameObject* parent, Vec2 at,
 GameObject* sprite(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image, Vec2 size,
                    int order) {
     GameObject* o = w.create(name, parent);
-    o->position = at;
+    o->setWorldPosition(at);
     o->add<Sprite>(image, size, order);
     return o;
 }
@@ -86,7 +86,7 @@ void loadingOverlay(World& w, TouchChangeScene* nav) {
     sprite(w, "LoadingFrame", overlay, {0, -0.3f}, "images/loading_frame", {8.4f, 1.0f}, 101);
     // The bar grows from its left end: the sprite sits right of the scaled object.
     GameObject* bar = w.create("LoadingBar", overlay);
-    bar->position = {-4.0f, -0.3f};
+    bar->setWorldPosition({-4.0f, -0.3f});
     sprite(w, "LoadingBarFill", bar, {0, -0.3f}, "images/loading_bar", {8.0f, 0.6f}, 102)->position = {4.0f, 0};
     nav->loadingBar = bar;
 }

@@ -1,0 +1,69 @@
+// One frame of game logic on a busy scene, and one bus delivery.
+#include <benchmark/benchmark.h>
+
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace {
+class Bobber : public Component {
+public:
+    COMPONENT_NAME(Bobber)
+    float phase = 0;
+    void update(float dt) override { phase += dt; }
+    Routine pulse() {
+        for (;;) {
+            co_await wait(0.25);
+            world().tweens().scale(gameObject(), {1.1f, 1.1f}, 0.2f);
+        }
+    }
+};
+
+class Listener : public Component {
+public:
+    COMPONENT_NAME(Listener)
+    int got = 0;
+    void onEnable() override { world().bus().add("QUESTIONOVER", Bus::handler<&Listener::OnQuestionOver>(this)); }
+    void onDisable() override { world().bus().remove("QUESTIONOVER", Bus::handler<&Listener::OnQuestionOver>(this)); }
+    void OnQuestionOver(const Value&) { ++got; }
+};
+
+// Three hundred objects: buttons with labels, half of them with a routine and a tween running.
+void buildBusyScene(World& w) {
+    for (int i = 0; i < 150; ++i) {
+        GameObject* b = w.create("button" + std::to_string(i));
+        b->position = {float(i % 10) - 5, float(i / 10) - 4};
+        b->add<Sprite>("images/button", Vec2{1, 0.5f}, 1);
+        Collider::box(*b, {1, 0.5f});
+        auto* bob = b->add<Bobber>();
+        if (i % 2 == 0) bob->startRoutine(bob->pulse());
+        w.tweens().move(b, {0, 0}, 1000.0f);
+        GameObject* label = w.create("label", b);
+        label->add<Text>()->text = "label";
+    }
+}
+}  // namespace
+
+static void BM_FrameOfBusyScene(benchmark::State& state) {
+    Log::setEcho(false);
+    World w;
+    buildBusyScene(w);
+    w.frame(1.0 / 60);
+    for (auto _ : state) w.frame(1.0 / 60);
+    state.counters["objects"] = double(w.objectCount());
+}
+BENCHMARK(BM_FrameOfBusyScene);
+
+static void BM_BusDelivery(benchmark::State& state) {
+    World w;
+    for (int i = 0; i < 4; ++i) w.create("l")->add<Listener>();
+    for (auto _ : state) {
+        w.bus().send(nullptr, "QUESTIONOVER", 1.0f);
+        w.bus().takeSent();
+    }
+}
+BENCHMARK(BM_BusDelivery);
+
+BENCHMARK_MAIN();
