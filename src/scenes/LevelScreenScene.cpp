@@ -59,8 +59,8 @@ void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level,
     GameObject* b = sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
     Collider::box(*b, size);
     b->add<UiButton>([nav, level] { nav->gameSelect(level); });
-    sprite(w, "Icon", b, at + Vec2{0, size.y * 0.13f}, "images/" + icon, {iconSize, iconSize}, 11);
-    auto* label = text(w, "Label", b, at + Vec2{0, -size.y * 0.33f}, name, labelSize, Look::kInk, 12, true);
+    sprite(w, "Icon", b, at + Vec2{0, size.y * 0.2f}, "images/" + icon, {iconSize, iconSize}, 11);
+    auto* label = text(w, "Label", b, at + Vec2{0, -size.y * 0.28f}, name, labelSize, Look::kInk, 12, true);
     label->get<Text>()->wrap = true;
     label->get<Text>()->wrapWidth = size.x * 0.92f;
 }
@@ -97,7 +97,7 @@ void Scenes::buildLevelScreen(World& w) {
 
     sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
     sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
-    text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.95f, Look::kTitle, 2, true);
+    text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.9f, Look::kBanner, 2, true);
     sprite(w, "Owl", nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
 
     GameObject* navigation = w.create("Navigation");
@@ -106,9 +106,9 @@ void Scenes::buildLevelScreen(World& w) {
 
     for (int i = 0; i < 15; ++i) {
         const auto& l = kLevels[i];
-        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, l.level, l.name, l.icon, 1.25f, 0.36f);
+        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, l.level, l.name, l.icon, 1.1f, 0.3f);
     }
-    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.3f, 0.42f);
+    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.2f, 0.4f);
 
     GameObject* intro = w.create("Introduction");
     intro->add<AudioSource>(AudioClip::load("audio/intro/welcome"));

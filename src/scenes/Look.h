@@ -6,6 +6,7 @@ namespace Look {
 inline constexpr Color kInk{45, 42, 80, 255};        // main text
 inline constexpr Color kSoftInk{80, 76, 120, 255};
 inline constexpr Color kTitle{255, 255, 255, 255};
+inline constexpr Color kBanner{196, 84, 28, 255};   // the game's name on its banner
 inline constexpr Color kTitleShadow{60, 40, 110, 160};
 inline constexpr Color kRightAnswer{26, 160, 70, 255};
 inline constexpr float kTitleSize = 0.55f;

@@ -31,7 +31,7 @@ bool startTextAndPictures() {
 }
 }  // namespace
 
-int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
+int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {fprintf(stderr,"enter %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());
     if (offscreenVideo && SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         offscreenVideo = false;
@@ -46,7 +46,7 @@ int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
         Log::line("asking the system to open " + url);
         return SDL_OpenURL(url.c_str()) == 0;
     });
-    world.setAudioDevice(std::make_unique<SdlAudioDevice>());
+fprintf(stderr,"inited %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());    world.setAudioDevice(std::make_unique<SdlAudioDevice>());fprintf(stderr,"audio %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());
     int status;
     {
         SdlWindow window(world, options, processStart);

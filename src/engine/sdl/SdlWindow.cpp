@@ -35,7 +35,8 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open() {
+static void T(const char* w){static auto s=std::chrono::steady_clock::now(); fprintf(stderr,"T %s %.1f\n",w,std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-s).count());}
+bool SdlWindow::open() {T("open");
     int w = Camera::kDesignWidth, h = Camera::kDesignHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -51,7 +52,7 @@ bool SdlWindow::open() {
         Log::line(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 180);
+T("window");    SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::line(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -61,7 +62,7 @@ bool SdlWindow::open() {
         Log::line(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
-    drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
+T("renderer");    drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -169,11 +170,11 @@ bool SdlWindow::step() {
     double freq = double(SDL_GetPerformanceFrequency());
     double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
     lastFrame_ = frameStart;
-    world_.frame(dt);
+    T("f0");world_.frame(dt);T("f1");
 
     if (!hidden_) {
         drawer_->draw(world_, SDL_GetTicks64());
-        SDL_RenderPresent(renderer_);
+T("drawn");        SDL_RenderPresent(renderer_);T("presented");
         if (!presented_) {
             presented_ = true;
             if (options_.quitAfterFirstFrame) {

@@ -95,17 +95,17 @@ void ChoiceGame::SetupQuestion() {
 void ChoiceGame::drawQuestion() {
     const ChoiceValues& v = settings();
     const int rows = rowCount();
-    questionRow = rows > 0 ? Random::range(0, rows - 1) : 0;
+    questionRow = v.drawsQuestionRow && rows > 0 ? Random::range(0, rows - 1) : -1;
 
     const int k = v.shownRowCount;
     // Needs k rows besides the question row; with fewer the loop could never end.
-    if (k > 0 && rows >= k + 1) {
+    if (k > 0 && rows >= k + (v.drawsQuestionRow ? 1 : 0)) {
         int drawn[kMaxButtons] = {};
         for (;;) {
             for (int i = 0; i < k; ++i) drawn[i] = Random::range(0, rows - 1);
             bool ok = true;
             for (int i = 0; i < k && ok; ++i) {
-                if (drawn[i] == questionRow) ok = false;
+                if (drawn[i] == questionRow) ok = false;  // never, without a question row
                 for (int j = 0; j < i && ok; ++j)
                     if (drawn[i] == drawn[j]) ok = false;
             }

@@ -61,6 +61,9 @@ struct ChoiceValues {
     bool labelsColoured = true;  // labels take textcolor when created
 
     int shownRowCount = 4;     // rows drawn for the buttons (Tenses draws 6, shows 4); 0: no draw
+    // Draw a question row first (the shown rows then avoid it). Off where the question is the row
+    // that lands on the answer slot (placeAnswer()).
+    bool drawsQuestionRow = true;
 
     bool hasQuestionLine = true;   // start setQuestionText with questionText()
     bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end

@@ -80,7 +80,8 @@ ChoiceValues Tenses::values() const {
     v.currentGame = "tenses";
     v.layout = {{-0.615f, -1.12f}, {3.91f, -1.12f}, {-0.615f, -2.51f}, {3.91f, -2.51f}};
     v.labelColumn = 1;
-    v.shownRowCount = 6;     // one row of each tense; the last two are drawn and not shown
+    v.shownRowCount = 6;  // one row of each tense; the last two are drawn and not shown
+    v.drawsQuestionRow = false;
     v.encourageOnWrong = false;
     return v;
 }
