@@ -383,4 +383,27 @@ TEST_F(SdlBackendTest, AudioDeviceWorksWithoutASoundCard) {
     w.frame(0.016);
 }
 
+TEST_F(SdlBackendTest, AudioHeldUntilStartPlaysWhatIsStillDue) {
+    writeWav("audio/beep", 2.0);
+    World w;
+    auto owned = std::make_unique<SdlAudioDevice>(false);
+    SdlAudioDevice* device = owned.get();
+    w.setAudioDevice(std::move(owned));
+    auto clip = AudioClip::load("audio/beep");
+    ASSERT_TRUE(clip);
+    auto* voice = w.create("voice")->add<AudioSource>(clip);
+    auto* cancelled = w.create("cancelled")->add<AudioSource>(clip);
+    auto* gone = w.create("gone")->add<AudioSource>(clip);
+    voice->play();
+    cancelled->play();
+    cancelled->stop();
+    gone->play();
+    w.destroy(gone->gameObject());
+    w.frame(0.1);
+    EXPECT_FALSE(device->sounding(*voice));
+    device->start();
+    EXPECT_TRUE(device->sounding(*voice));
+    EXPECT_FALSE(device->sounding(*cancelled));
+}
+
 #endif

@@ -54,3 +54,6 @@ private:
 
 #define COMPONENT_NAME(Name) \
     const char* typeName() const override { return #Name; }
+
+// get<T>() needs the whole object; every user of a component gets it with the component.
+#include "engine/GameObject.h"

@@ -1,4 +1,143 @@
+// The number games on "GameManager": equation buttons, the keypad, the multiplication grid with
+// its boxes, the number boxes, their colours and activity points.
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "games/numbers/AddSubtract.h"
+#include "games/numbers/BoxGlow.h"
+#include "games/numbers/MultiDivision.h"
+#include "games/numbers/Multiplication.h"
+#include "games/numbers/NextNumberGame.h"
+#include "quiz/CalculatorScript.h"
+#include "quiz/tableScript.h"
+#include "scenes/Look.h"
 #include "scenes/Scenes.h"
 
-void Scenes::addNumberGames(GameObject& gameManager) { (void)gameManager; }
+namespace {
+constexpr float kAdsPoint = 1.0f;
+
+// Question content draws between 0 and 15: pictures under their texts.
+constexpr int kPictureOrder = 2;
+constexpr int kTextOrder = 3;
+constexpr int kProductOrder = 4;
+
+constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots about 1.2 apart
+constexpr Vec2 kKey{0.84f, 0.72f};           // keys 0.93 apart across, 0.78 down
+constexpr Vec2 kWideKey{1.16f, 0.72f};       // Clear and Enter, 1.26 apart
+constexpr Vec2 kScreen{2.9f, 0.74f};         // over the three key columns
+constexpr float kGridBox = 0.78f;            // grid cells 0.9 apart
+constexpr Vec2 kGrid{5.9f, 4.72f};           // holds the numbers, the sign and the boxes
+constexpr float kNumberBox = 1.3f;           // number boxes 1.4 to 1.5 apart
+
+constexpr Color kEquationLabel = Look::kInk;
+constexpr Color kSelectedLabel{225, 95, 20, 255};
+constexpr Color kKeyLabel{50, 60, 110, 255};
+constexpr Color kScreenText{30, 70, 40, 255};
+constexpr Color kProduct{26, 130, 70, 255};
+constexpr Color kHiddenProduct{255, 255, 255, 0};
+constexpr Color kSelectedBox{255, 214, 90, 255};
+constexpr Color kBox{255, 255, 255, 255};
+constexpr Color kGridNumbers{85, 60, 170, 255};
+
+Prefab label(const std::string& name, float size, int order, Color color, const std::string& text = "",
+             Text::Align align = Text::Align::Center) {
+    return Prefab{name, [=](GameObject& o) {
+                      auto* t = o.add<Text>();
+                      t->text = text;
+                      t->size = size;
+                      t->bold = true;
+                      t->order = order;
+                      t->color = color;
+                      t->align = align;
+                  }};
+}
+
+Prefab picture(const std::string& name, const std::string& image, Vec2 size) {
+    return Prefab{name, [=](GameObject& o) { o.add<Sprite>(image, size, kPictureOrder); }};
+}
+
+Prefab key(const std::string& name, const std::string& image, Vec2 size, const std::string& calBtn) {
+    return Prefab{name, [=](GameObject& o) {
+                      o.add<Sprite>(image, size, kPictureOrder);
+                      Collider::box(o, size);
+                      o.add<CalculatorScript>()->calBtn = calBtn;
+                  }};
+}
+
+// The screen text shows "0" until the first key, as after a clearing.
+void furnishKeypad(KeypadGame& g, Text::Align screenAlign) {
+    g.numBtn = key("NumberKey", "images/key", kKey, "num");
+    g.clearBtn = key("ClearKey", "images/key_clear", kWideKey, "clear");
+    g.enterBtn = key("EnterKey", "images/key_enter", kWideKey, "enter");
+    g.calcuScreen = picture("CalculatorScreen", "images/screen", kScreen);
+    g.numBtntext = label("KeyLabel", 0.46f, kTextOrder, kKeyLabel);
+    g.clearBtntext = label("ClearLabel", 0.34f, kTextOrder, Color{190, 50, 50, 255}, "Clear");
+    g.enterBtntext = label("EnterLabel", 0.34f, kTextOrder, Color{40, 120, 40, 255}, "Enter");
+    g.calcuScreentext = label("ScreenText", 0.5f, kTextOrder, kScreenText, "0", screenAlign);
+    g.calbtnColor = kKeyLabel;
+    g.CalScreenColor = kScreenText;
+    g.adsPoint = kAdsPoint;
+}
+
+void furnishEquations(EquationMatchGame& g) {
+    g.btnPrefab = Prefab{"EquationButton", [](GameObject& o) {
+                             o.add<Sprite>("images/button", kEquationButton, kPictureOrder);
+                             Collider::box(o, kEquationButton);
+                         }};
+    g.textprefab = label("EquationLabel", 0.5f, kTextOrder, kEquationLabel);
+    g.textcolor = kEquationLabel;
+    g.answerColor = kSelectedLabel;
+    g.adsPoint = kAdsPoint;
+}
+
+// Marker n sits on row (n - 1) / 5, column (n - 1) % 5, where the row and column numbers point.
+Prefab grid() {
+    return Prefab{"table", [](GameObject& o) {
+                      o.add<Sprite>("images/grid_bg", kGrid, 0);
+                      for (int i = 0; i < Multiplication::kBoxes; ++i) {
+                          GameObject* marker = o.world().create("singlebox" + std::to_string(i + 1), &o);
+                          marker->position = {Multiplication::kColumnX[i % Multiplication::kColumns] - Multiplication::kTableAt.x,
+                                              Multiplication::kRowY[i / Multiplication::kColumns] - Multiplication::kTableAt.y};
+                      }
+                  }};
+}
+
+Prefab gridBox(int n) {
+    return Prefab{"box" + std::to_string(n), [](GameObject& o) {
+                      o.add<Sprite>("images/grid_box", Vec2{kGridBox, kGridBox}, kPictureOrder);
+                      o.add<Animator>("box", std::vector<std::string>{"glowing", "stable"});
+                      o.add<BoxGlow>();
+                      Collider::box(o, {kGridBox, kGridBox});
+                      o.add<tableScript>();
+                  }};
+}
+}  // namespace
+
+void Scenes::addNumberGames(GameObject& gameManager) {
+    furnishEquations(*gameManager.add<AddSubtract>());
+    furnishEquations(*gameManager.add<MultiDivision>());
+
+    auto* times = gameManager.add<Multiplication>();
+    furnishKeypad(*times, Text::Align::Center);
+    times->tablePrefab = grid();
+    for (int n = 1; n <= Multiplication::kBoxes; ++n) times->boxprefab.push_back(gridBox(n));
+    times->textPrefab = label("GridNumber", 0.5f, kTextOrder, kGridNumbers);
+    times->answerText = label("Product", 0.38f, kProductOrder, kHiddenProduct);
+    times->textcolor = kProduct;
+    times->hidecolor = kHiddenProduct;
+    times->selectColor = kSelectedBox;
+    times->defaultColor = kBox;
+    times->textSideColor = kGridNumbers;
+
+    auto* next = gameManager.add<NextNumberGame>();
+    // Its screen text stands at the screen's left end and reads from there.
+    furnishKeypad(*next, Text::Align::Left);
+    next->btnPrefab = picture("NumberBox", "images/circle_button", {kNumberBox, kNumberBox});
+    next->textprefab = label("NumberBoxText", 0.5f, kTextOrder, Look::kInk);
+    next->textcolor = Look::kInk;
+}

@@ -1,4 +1,118 @@
+// The sorting games on "GameManager": their item, label and circle templates, colours and
+// activity points.
+#include <string>
+
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "games/sorting/AnimalGroup.h"
+#include "games/sorting/Factors.h"
+#include "games/sorting/FoodGroup.h"
+#include "games/sorting/InDecrease.h"
+#include "games/sorting/OddEven.h"
+#include "games/sorting/Vocabulary.h"
+#include "quiz/NewTouch.h"
+#include "quiz/NumbersDragScript.h"
+#include "scenes/Look.h"
 #include "scenes/Scenes.h"
 
-void Scenes::addSortingGames(GameObject& gameManager) { (void)gameManager; }
+namespace {
+// The templates' own orders; the games that set orders replace them at setup.
+constexpr int kItemOrder = 1;
+constexpr int kLabelOrder = 2;
+
+// Sizes keep a small margin to the neighbouring slots of each game's layout.
+constexpr Vec2 kGroupButton{3.6f, 1.26f};   // two columns 3.95 apart, rows about 1.4 apart
+constexpr Vec2 kWordButton{2.45f, 0.86f};   // three columns 2.65 apart, rows 1.23 apart
+constexpr float kCircle = 1.45f;            // zigzag neighbours about 1.8 apart
+constexpr float kNumberCircle = 2.7f;       // Factors' number, alone on the left
+
+Prefab tapButton(const std::string& currentGame, Vec2 size) {
+    return Prefab{"SortButton", [currentGame, size](GameObject& o) {
+                      o.add<Sprite>("images/button", size, kItemOrder);
+                      Collider::box(o, size);
+                      o.add<NewTouch>()->currentGame = currentGame;
+                  }};
+}
+
+Prefab tapCircle(const std::string& currentGame) {
+    return Prefab{"SortCircle", [currentGame](GameObject& o) {
+                      o.add<Sprite>("images/circle_button", Vec2{kCircle, kCircle}, kItemOrder);
+                      Collider::circle(o, kCircle / 2);
+                      o.add<NewTouch>()->currentGame = currentGame;
+                  }};
+}
+
+// A number the child drags onto its target circle.
+Prefab dragCircle() {
+    return Prefab{"NumberCircle", [](GameObject& o) {
+                      o.add<Sprite>("images/number_circle", Vec2{kCircle, kCircle}, kItemOrder);
+                      Collider::circle(o, kCircle / 2);
+                      o.add<NumbersDragScript>()->currentGame = "indecrease";
+                  }};
+}
+
+// Drawn under the numbers, and without a collider, so a number dropped on it can be picked up again.
+Prefab targetCircle() {
+    return Prefab{"TargetCircle", [](GameObject& o) {
+                      o.add<Sprite>("images/target_circle", Vec2{kCircle + 0.1f, kCircle + 0.1f}, kItemOrder - 1);
+                  }};
+}
+
+Prefab bigNumberCircle() {
+    return Prefab{"FactorNumber", [](GameObject& o) {
+                      o.add<Sprite>("images/number_circle", Vec2{kNumberCircle, kNumberCircle}, kItemOrder);
+                  }};
+}
+
+Prefab label(float letterHeight, int order = kLabelOrder) {
+    return Prefab{"SortLabel", [letterHeight, order](GameObject& o) {
+                      auto* t = o.add<Text>();
+                      t->size = letterHeight;
+                      t->bold = true;
+                      t->color = Look::kInk;
+                      t->order = order;
+                  }};
+}
+
+template <class Game>
+Game* addGame(GameObject& gameManager, float adsPoint) {
+    auto* game = gameManager.add<Game>();
+    game->textcolor = Look::kInk;
+    game->answerColor = Look::kRightAnswer;
+    game->adsPoint = adsPoint;
+    return game;
+}
+}  // namespace
+
+void Scenes::addSortingGames(GameObject& gameManager) {
+    auto* animals = addGame<AnimalGroup>(gameManager, 1.0f);
+    animals->btnPrefab = tapButton("animalgroup", kGroupButton);
+    animals->textprefab = label(0.38f);
+
+    auto* foods = addGame<FoodGroup>(gameManager, 1.0f);
+    foods->btnPrefab = tapButton("foodgroup", kGroupButton);
+    foods->textprefab = label(0.38f);
+
+    auto* words = addGame<Vocabulary>(gameManager, 1.0f);
+    words->btnPrefab = tapButton("vocabulary", kWordButton);
+    words->textprefab = label(Look::kLabelSize);
+    words->OnGameTitle = "VOCABULARY";
+    words->OnQuestionText = "Tap the 3 words made from the letters of the big word.";
+
+    auto* oddEven = addGame<OddEven>(gameManager, 1.0f);
+    oddEven->circle = tapCircle("oddeven");
+    oddEven->textprefab = label(0.5f);
+
+    auto* factors = addGame<Factors>(gameManager, 1.0f);
+    factors->circle = tapCircle("factors");
+    factors->circletext = label(0.5f);
+    factors->questionImage = bigNumberCircle();
+    factors->questionImagetext = label(0.95f, kItemOrder + 1);
+
+    auto* order = addGame<InDecrease>(gameManager, 1.0f);
+    order->circle = dragCircle();
+    order->circleShadow = targetCircle();
+    order->textprefab = label(0.5f);
+}

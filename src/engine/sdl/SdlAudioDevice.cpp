@@ -15,7 +15,13 @@ bool openMixer() {
 }
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice(bool startNow) {
+    if (startNow) start();
+}
+
+void SdlAudioDevice::start() {
+    if (started_) return;
+    started_ = true;
     startedSubsystem_ = !SDL_WasInit(SDL_INIT_AUDIO);
     open_ = openMixer();
     if (!open_) {
@@ -29,6 +35,9 @@ SdlAudioDevice::SdlAudioDevice() {
         Log::line("no sound device, playing silently (" + why + ")");
     }
     if (open_) owners_.assign(size_t(Mix_AllocateChannels(16)), nullptr);
+    auto waiting = std::move(waiting_);
+    for (AudioSource* s : waiting)
+        if (s->isPlaying()) play(*s);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -70,6 +79,10 @@ Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
 }
 
 void SdlAudioDevice::play(AudioSource& source) {
+    if (!started_) {
+        if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.push_back(&source);
+        return;
+    }
     if (!open_ || !source.clip) return;
     Mix_Chunk* c = chunk(source.clip->file);
     int ch = channelFor(source);
@@ -79,6 +92,7 @@ void SdlAudioDevice::play(AudioSource& source) {
 }
 
 void SdlAudioDevice::stop(AudioSource& source) {
+    std::erase(waiting_, &source);
     if (open_ && owns(source)) Mix_HaltChannel(source.channel);
 }
 
@@ -87,6 +101,7 @@ void SdlAudioDevice::volumeChanged(AudioSource& source) {
 }
 
 void SdlAudioDevice::sourceGone(AudioSource& source) {
+    std::erase(waiting_, &source);
     if (!owns(source)) return;
     if (open_) Mix_HaltChannel(source.channel);
     owners_[size_t(source.channel)] = nullptr;

@@ -12,7 +12,10 @@ struct Mix_Chunk;
 // silently, so the game runs the same in CI.
 class SdlAudioDevice : public AudioDevice {
 public:
-    SdlAudioDevice();
+    // Opening the sound card can take a noticeable part of a second (longer when there is none),
+    // so the window opens it after its first frame: until start(), plays are held and those still
+    // due then begin.
+    explicit SdlAudioDevice(bool startNow = true);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -22,6 +25,7 @@ public:
     void volumeChanged(AudioSource& source) override;
     void sourceGone(AudioSource& source) override;
 
+    void start();
     // False when even the silent driver could not open; then every call does nothing.
     bool open() const { return open_; }
     // Whether the mixer is sounding this source's channel right now.
@@ -34,8 +38,10 @@ private:
     bool owns(const AudioSource& source) const;
     Mix_Chunk* chunk(const std::string& file);
 
+    bool started_ = false;
     bool open_ = false;
     bool startedSubsystem_ = false;
+    std::vector<AudioSource*> waiting_;  // played before start()
     std::vector<const AudioSource*> owners_;  // by channel
     std::map<std::string, Mix_Chunk*> chunks_;
 };

@@ -31,7 +31,7 @@ bool startTextAndPictures() {
 }
 }  // namespace
 
-int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {fprintf(stderr,"enter %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());
+int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
     if (offscreenVideo && SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         offscreenVideo = false;
@@ -46,10 +46,12 @@ int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {fprintf(
         Log::line("asking the system to open " + url);
         return SDL_OpenURL(url.c_str()) == 0;
     });
-fprintf(stderr,"inited %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());    world.setAudioDevice(std::make_unique<SdlAudioDevice>());fprintf(stderr,"audio %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-processStart).count());
+    auto audio = std::make_unique<SdlAudioDevice>(false);
+    SdlAudioDevice* sound = audio.get();
+    world.setAudioDevice(std::move(audio));
     int status;
     {
-        SdlWindow window(world, options, processStart);
+        SdlWindow window(world, options, processStart, [sound] { sound->start(); });
         status = window.run();
     }
     world.setAudioDevice(nullptr);  // back to silence before the mixer goes

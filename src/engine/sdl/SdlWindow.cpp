@@ -26,8 +26,9 @@ long peakRssKb() {
 }
 }  // namespace
 
-SdlWindow::SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart)
-    : world_(world), options_(options), processStart_(processStart) {}
+SdlWindow::SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart,
+                     std::function<void()> afterFirstFrame)
+    : world_(world), options_(options), processStart_(processStart), afterFirstFrame_(std::move(afterFirstFrame)) {}
 
 SdlWindow::~SdlWindow() {
     drawer_.reset();  // its textures belong to the renderer
@@ -35,8 +36,7 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-static void T(const char* w){static auto s=std::chrono::steady_clock::now(); fprintf(stderr,"T %s %.1f\n",w,std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-s).count());}
-bool SdlWindow::open() {T("open");
+bool SdlWindow::open() {
     int w = Camera::kDesignWidth, h = Camera::kDesignHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -52,7 +52,7 @@ bool SdlWindow::open() {T("open");
         Log::line(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-T("window");    SDL_SetWindowMinimumSize(window_, 320, 180);
+    SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::line(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -62,7 +62,7 @@ T("window");    SDL_SetWindowMinimumSize(window_, 320, 180);
         Log::line(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
-T("renderer");    drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
+    drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -170,17 +170,18 @@ bool SdlWindow::step() {
     double freq = double(SDL_GetPerformanceFrequency());
     double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
     lastFrame_ = frameStart;
-    T("f0");world_.frame(dt);T("f1");
+    world_.frame(dt);
 
     if (!hidden_) {
         drawer_->draw(world_, SDL_GetTicks64());
-T("drawn");        SDL_RenderPresent(renderer_);T("presented");
+        SDL_RenderPresent(renderer_);
         if (!presented_) {
             presented_ = true;
             if (options_.quitAfterFirstFrame) {
                 reportFirstFrame();
                 return false;
             }
+            if (afterFirstFrame_) afterFirstFrame_();
         }
     }
     // With working vsync the present above already waited; otherwise (or minimised) sleep

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Vec2.h"
@@ -17,7 +18,9 @@ class SdlWorldRenderer;
 // page's animation callback instead of a loop of its own.
 class SdlWindow {
 public:
-    SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart);
+    // `afterFirstFrame` runs once the first picture is on screen: the place for slow start-up work.
+    SdlWindow(World& world, const SdlFrontEnd::WindowOptions& options, std::chrono::steady_clock::time_point processStart,
+              std::function<void()> afterFirstFrame = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -36,6 +39,7 @@ private:
     World& world_;
     SdlFrontEnd::WindowOptions options_;
     std::chrono::steady_clock::time_point processStart_;
+    std::function<void()> afterFirstFrame_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlWorldRenderer> drawer_;

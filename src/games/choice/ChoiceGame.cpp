@@ -76,9 +76,11 @@ void ChoiceGame::SetupQuestion() {
 
     drawQuestion();
 
-    QuestionManager::setInstructionText(instructionText());
+    std::string instruction = instructionText();
+    QuestionManager::setInstructionText(instruction);
     QuestionManager::setTitleText(v.title);
     if (v.wrapInstruction) setInstructionWrap(true);
+    if (v.fitInstruction) fitLine(fittedInstruction_, QuestionManager::instructionText.get(), instruction);
     if (v.hidePanel) setPanelShown(false);
 
     QuestionAnswerAudio::queQuestion(v.voiceKey);
@@ -86,7 +88,11 @@ void ChoiceGame::SetupQuestion() {
     intro = true;
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
-    if (v.hasQuestionLine) startRoutine(QuestionManager::setQuestionText(questionText()));
+    if (v.hasQuestionLine) {
+        std::string text = questionText();
+        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text);
+        startRoutine(QuestionManager::setQuestionText(text));
+    }
 
     groupObject = world().create("groupObject");
     for (int slot = 0; slot < v.buttonCount(); ++slot) createButton(slot);
@@ -239,6 +245,8 @@ Routine ChoiceGame::delayedDestroyObjects() {
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     // A game that hid the panel always shows it again, so the next game has its lines.
     if (v.panelAtEnd == Panel::ShowAfterMessage || (v.hidePanel && v.panelAtEnd == Panel::Leave)) setPanelShown(true);
+    restoreLine(fittedQuestion_);
+    restoreLine(fittedInstruction_);
     if (v.wrapInstruction) setInstructionWrap(false);
     onQuestionEnd();
     if (gameDecider) gameDecider->finishQuestion();
@@ -259,6 +267,34 @@ void ChoiceGame::setPanelShown(bool shown) {
 
 void ChoiceGame::setInstructionWrap(bool on) {
     if (auto* text = QuestionManager::instructionText.get()) text->wrap = on;
+}
+
+// A line holds wrapWidth / (letter width) letters; bold letters of this font are about half their
+// height wide. A longer text first gets a smaller size on one line, then two lines.
+void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text) {
+    restoreLine(saved);
+    if (!line || line->size <= 0) return;
+    const float letterWidth = (line->bold ? 0.49f : 0.44f) * line->size;
+    const float fits = line->wrapWidth / letterWidth;
+    const float letters = float(text.size());
+    if (letters <= fits) return;
+    constexpr float kSmallestOneLine = 0.36f, kTwoLines = 0.34f;
+    saved = {line, line->size, line->wrap};
+    float oneLine = line->size * fits / letters;
+    if (oneLine >= kSmallestOneLine) {
+        line->size = oneLine;
+    } else {
+        line->size = kTwoLines;
+        line->wrap = true;
+    }
+}
+
+void ChoiceGame::restoreLine(FittedLine& saved) {
+    if (Text* line = saved.text.get()) {
+        line->size = saved.size;
+        line->wrap = saved.wrap;
+    }
+    saved = {};
 }
 
 void ChoiceGame::dump(nlohmann::json& out) const {

@@ -67,6 +67,10 @@ struct ChoiceValues {
 
     bool hasQuestionLine = true;   // start setQuestionText with questionText()
     bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end
+    // Long question lines get a smaller letter size, and wrap when that is not enough, so they
+    // stay inside the panel; both are set back at the end.
+    bool wrapQuestion = false;
+    bool fitInstruction = false;   // the same for a long instruction line
     // Hide "Title_Question" at setup: its picture and the question line go, the title and the
     // instruction (children of the panel) stay. Shown again at the end (panelAtEnd, after the
     // message when Leave).
@@ -183,6 +187,14 @@ private:
     void createButton(int slot);
     void setPanelShown(bool shown);
     void setInstructionWrap(bool on);
+    // A line of the panel while a long text is fitted into it, with its own settings to go back to.
+    struct FittedLine {
+        Ref<Text> text;
+        float size = 0;
+        bool wrap = false;
+    };
+    static void fitLine(FittedLine& saved, Text* line, const std::string& text);
+    static void restoreLine(FittedLine& saved);
 
     const ContentTable& content_;
     mutable ChoiceValues values_;
@@ -190,6 +202,7 @@ private:
     bool intro = true;
     bool solved_ = false;  // a right pick was taken for the question that is up
     Ref<GameObject> panel_;  // "Title_Question", kept once found
+    FittedLine fittedQuestion_, fittedInstruction_;
     std::array<Ref<GameObject>, kMaxButtons> buttons_;
     std::array<Ref<GameObject>, kMaxButtons> labels_;
 };

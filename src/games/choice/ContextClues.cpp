@@ -4,7 +4,7 @@
 
 const ContentTable& ContextClues::table() {
     static const ContentTable rows = {
-        {"amusement", "The clown's funny tricks were a great source of ", " for the children."},
+        {"amusement", "The clown's tricks gave the children great ", "."},
         {"attach", "Make sure to ", " your report with a paperclip to your test paper."},
         {"timid", "The new student is ", " and never spoke in the class."},
         {"determination", "With hard work and ", ", Mia finally learned to ride her bike."},
@@ -14,7 +14,7 @@ const ContentTable& ContextClues::table() {
         {"seldom", "My grandmother lives far away, so we ", " see her."},
         {"injustice", "Punishing the whole class for one child's mistake felt like an ", "."},
         {"consumed", "The hungry boy ", " three bowls of soup at dinner."},
-        {"outcast", "The ugly duckling felt like an ", " because the other ducks would not play with him."},
+        {"outcast", "The ugly duckling felt like an ", " on the farm."},
         {"discarded", "We ", " the broken toys and kept the good ones."},
         {"fortunate", "We were ", " to find our lost dog before it got dark."},
         {"coax", "Dad tried to ", " the scared kitten out from under the bed with some milk."},
@@ -32,7 +32,7 @@ const ContentTable& ContextClues::table() {
         {"gratify", "A big hug from her grandchildren will always ", " Grandma."},
         {"yearn", "After a long week at camp, children often ", " for their own beds."},
         {"anxious", "Sam felt ", " before his first swimming lesson."},
-        {"remorse", "After breaking the vase, Tom felt deep ", " and said sorry to his mother."},
+        {"remorse", "Tom felt deep ", " after he broke the vase."},
         {"endeavor", "We will ", " to finish our science project before Friday."},
     };
     return rows;
@@ -51,6 +51,7 @@ ChoiceValues ContextClues::values() const {
     v.moveTarget = {1.75f, -1.63f};
     v.endWait = 7.0f;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;
+    v.wrapQuestion = true;
     return v;
 }
 

@@ -49,6 +49,8 @@ ChoiceValues PartOfSpeech1::values() const {
     v.layout = {{-0.36f, -1.18f}, {3.84f, -1.18f}, {1.75f, -2.61f}};
     v.shownRowCount = 0;  // the labels are the three parts of speech, not rows
     v.wrapInstruction = true;
+    v.fitInstruction = true;
+    v.wrapQuestion = true;
     return v;
 }
 

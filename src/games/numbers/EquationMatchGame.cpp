@@ -1,0 +1,171 @@
+#include "games/numbers/EquationMatchGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/AudioFx.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "quiz/GameDecider.h"
+#include "quiz/MathEqualTouch.h"
+#include "quiz/ParticleManager.h"
+#include "quiz/QuestionAnswerAudio.h"
+#include "quiz/QuestionManager.h"
+#include "quiz/ScoreManager.h"
+
+const float EquationMatchGame::kLayouts[6][2][kSlots] = {
+    {{-0.1f, -1.37f, 1.13f, -2.56f}, {-1.37f, 1.13f, -0.1f, -2.56f}},
+    {{-1.37f, -0.1f, 1.13f, -2.56f}, {1.13f, -0.1f, -1.37f, -2.56f}},
+    {{1.13f, -0.1f, -1.37f, -2.56f}, {-0.1f, 1.13f, -2.56f, -1.37f}},
+    {{-1.37f, 1.13f, -0.1f, -2.56f}, {1.13f, -0.1f, -1.37f, -2.56f}},
+    {{-2.56f, -1.37f, -0.1f, 1.13f}, {1.13f, -0.1f, -1.37f, -2.56f}},
+    {{1.13f, -0.1f, -1.37f, -2.56f}, {-2.56f, -1.37f, -0.1f, 1.13f}},
+};
+
+EquationMatchGame::EquationMatchGame(Values values, const EquationTable& table)
+    : Equation(table), values_(std::move(values)) {}
+
+float EquationMatchGame::slotY(Side side, int slot) const {
+    const auto& ys = side == Side::Left ? leftNumRanY : rightNumRanY;
+    return slot >= 0 && slot < kSlots ? ys[size_t(slot)] : 0.0f;
+}
+
+// ---------------------------------------------------------------- setup
+
+void EquationMatchGame::SetupQuestion() {
+    beginQuestion();
+    QuestionManager::setTitleText(values_.title);
+    QuestionManager::setInstructionText("Match the equal equations.");
+    selectLeft = SelectRight = false;
+    totalCorrect = kSlots;
+    currentCorrect = 0;
+    leftBtns = rightBtns = leftBtnstext = rightBtnstext = {};
+    playPrompt(values_.clip);
+
+    if (!drawDifferent(selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
+        Log::line(std::string(typeName()) + ": too few equations to draw from");
+        return;
+    }
+    layout = Random::range(0, 5);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        leftNumRanY[size_t(slot)] = kLayouts[layout][0][slot];
+        rightNumRanY[size_t(slot)] = kLayouts[layout][1][slot];
+    }
+    World::BuildScope scope(world());
+    for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Left, slot);
+    for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Right, slot);
+}
+
+void EquationMatchGame::createButton(Side side, int slot) {
+    const bool left = side == Side::Left;
+    const Vec2 at{left ? kLeftX : kRightX, slotY(side, slot)};
+    GameObject* button = world().instantiate(btnPrefab, at);
+    if (!button) {
+        Log::line(std::string(typeName()) + ": no equation button template");
+        return;
+    }
+    auto* touch = button->add<MathEqualTouch>();
+    touch->numTouch = slot;
+    touch->currentGame = values_.currentGame;
+    touch->useTouch = left ? "leftside" : "rightside";
+    btns(side)[size_t(slot)] = button;
+
+    if (GameObject* label = world().instantiate(textprefab, at)) {
+        if (auto* text = label->get<Text>()) {
+            text->text = Equation[size_t(selectEquation[size_t(slot)])][left ? 1 : 0];
+            text->color = textcolor;
+        }
+        label->setParent(button);
+        texts(side)[size_t(slot)] = label;
+    }
+    button->setParent(groupObject.get());
+}
+
+// ---------------------------------------------------------------- presses
+
+void EquationMatchGame::leftSide(int btnNum) { select(Side::Left, btnNum); }
+void EquationMatchGame::rightSide(int btnNum) { select(Side::Right, btnNum); }
+
+void EquationMatchGame::select(Side side, int slot) {
+    bool& selected = side == Side::Left ? selectLeft : SelectRight;
+    if (selected || slot < 0 || slot >= kSlots) return;
+    GameObject* button = alive(btns(side)[size_t(slot)]);
+    if (!button || !button->activeInHierarchy()) return;
+
+    selected = true;
+    (side == Side::Left ? answerLeft : answerRight) = slot;
+    tempXscale = button->scale.x;
+    tempYscale = button->scale.y;
+    if (GameObject* label = alive(texts(side)[size_t(slot)]))
+        if (auto* text = label->get<Text>()) text->color = answerColor;
+    button->scale = {tempXscale * kEnlarge, tempYscale * kEnlarge};
+    world().tweens().moveY(button, kMeetY, kFlyTime);
+    for (int other = 0; other < kSlots; ++other)
+        if (other != slot)
+            if (GameObject* b = alive(btns(side)[size_t(other)])) b->setActive(false);
+    checkCorrectAnswer();
+}
+
+void EquationMatchGame::checkCorrectAnswer() {
+    if (!selectLeft || !SelectRight) return;
+    // Slots of a question hold different rows, so the same slot is the same row.
+    if (answerLeft == answerRight) {
+        // The selections stay set: every press is ignored until the pair is gone.
+        startRoutine(backbuttons());
+        if (gameDecider) gameDecider->characterYes();
+        QuestionAnswerAudio::playPositiveAudio();
+        AudioFx::playCorrectAudio();
+        ++currentCorrect;
+        return;
+    }
+    selectLeft = SelectRight = false;
+    if (GameObject* b = alive(leftBtns[size_t(answerLeft)])) world().tweens().kill(b);
+    if (GameObject* b = alive(rightBtns[size_t(answerRight)])) world().tweens().kill(b);
+    if (gameDecider) gameDecider->characterNo();
+    QuestionAnswerAudio::playNegativeAudio();
+    AudioFx::playWrongAudio();
+    restoreLayout(true);
+}
+
+void EquationMatchGame::restoreLayout(bool looks) {
+    for (Side side : {Side::Left, Side::Right}) {
+        const float x = side == Side::Left ? kLeftX : kRightX;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            GameObject* button = alive(btns(side)[size_t(slot)]);
+            if (!button) continue;
+            button->setActive(true);
+            button->setWorldPosition({x, slotY(side, slot)});
+            if (!looks) continue;
+            button->scale = {tempXscale, tempYscale};
+            if (GameObject* label = alive(texts(side)[size_t(slot)]))
+                if (auto* text = label->get<Text>()) text->color = textcolor;
+        }
+    }
+}
+
+Routine EquationMatchGame::backbuttons() {
+    const long id = questionId();
+    const size_t left = size_t(answerLeft), right = size_t(answerRight);
+    co_await wait(kBurstWait);
+    if (!stillQuestion(id)) co_return;
+    for (GameObject* b : {alive(leftBtns[left]), alive(rightBtns[right])})
+        if (b) ParticleManager::playParticle("blast", b->worldPosition());
+    co_await wait(kRemoveWait);
+    if (!stillQuestion(id)) co_return;
+    for (GameObject* b : {alive(leftBtns[left]), alive(rightBtns[right])})
+        if (b) world().destroy(b);
+    leftBtns[left] = rightBtns[right] = leftBtnstext[left] = rightBtnstext[right] = nullptr;
+    selectLeft = SelectRight = false;
+    restoreLayout(false);
+    if (currentCorrect == totalCorrect) {
+        if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+        startRoutine(delayedDestroyObjects());
+    }
+}
+
+void EquationMatchGame::dump(nlohmann::json& out) const {
+    out = {{"selectEquation", selectEquation}, {"layout", layout},           {"selectLeft", selectLeft},
+           {"SelectRight", SelectRight},       {"answerLeft", answerLeft},   {"answerRight", answerRight},
+           {"currentCorrect", currentCorrect}, {"totalCorrect", totalCorrect}, {"adsPoint", adsPoint}};
+}

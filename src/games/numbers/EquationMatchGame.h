@@ -1,0 +1,84 @@
+#pragma once
+// The equation matching games: four equation buttons in a left column and four in a right one,
+// shuffled; each left button has one partner on the right with the same value. The child picks
+// one button in each column; a right pair flies together, bursts and goes, a wrong pair goes
+// back. Four pairs end the question.
+//
+// A game gives its title, its spoken clip, its MathEqualTouch key and its equation table:
+//
+//   class AddSubtract : public EquationMatchGame {
+//   public:
+//       COMPONENT_NAME(AddSubtract)
+//       AddSubtract() : EquationMatchGame({"ADDITION AND SUBTRACTION", "add-subtract", "addsubtract"}, table()) {}
+//       static const EquationTable& table();
+//   };
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Prefab.h"
+#include "games/numbers/NumberGame.h"
+
+// One row per equation pair: column 0 is shown in the right column, column 1 in the left.
+using EquationTable = std::vector<std::array<std::string, 2>>;
+
+class EquationMatchGame : public NumberGame {
+public:
+    static constexpr int kSlots = 4;
+    static constexpr float kLeftX = -1.1f, kRightX = 4.3f;
+    static constexpr float kMeetY = -0.31f;      // where a selected button flies
+    static constexpr float kFlyTime = 1.5f;
+    static constexpr float kEnlarge = 1.2f;      // a selected button's growth
+    static constexpr float kBurstWait = 2.0f;    // right pair: burst after this
+    static constexpr float kRemoveWait = 1.5f;   // then removed after this
+    // The six layouts: slot heights of the left column, then of the right column.
+    static const float kLayouts[6][2][kSlots];
+
+    struct Values {
+        std::string title;        // title line
+        std::string clip;         // playQuestion clip
+        std::string currentGame;  // MathEqualTouch key of the game
+    };
+    EquationMatchGame(Values values, const EquationTable& table);
+
+    void SetupQuestion() override;
+    void leftSide(int btnNum) override;
+    void rightSide(int btnNum) override;
+    // Judges the pair once both columns have a selection.
+    void checkCorrectAnswer();
+    // A right pair: burst, then removed, then the rest of the layout back.
+    Routine backbuttons();
+    void dump(nlohmann::json& out) const override;
+
+    // Scene values.
+    Prefab btnPrefab;   // equation button: sprite, box collider
+    Prefab textprefab;  // its label: one Text
+    Color textcolor{45, 42, 80, 255};    // label of an unselected button
+    Color answerColor{230, 110, 20, 255};  // label of a selected button
+
+    // The question that is up. Slot i of both columns shows row selectEquation[i].
+    std::array<Ref<GameObject>, kSlots> leftBtns, rightBtns, leftBtnstext, rightBtnstext;
+    std::array<float, kSlots> leftNumRanY{}, rightNumRanY{};
+    bool selectLeft = false, SelectRight = false;
+    int answerLeft = 0, answerRight = 0;
+    int totalCorrect = kSlots, currentCorrect = 0;
+    float tempYscale = 1, tempXscale = 1;
+    std::array<int, kSlots> selectEquation{};
+    int layout = 0;
+    const EquationTable& Equation;
+
+protected:
+    float endWait() const override { return 2.0f; }
+
+private:
+    enum class Side { Left, Right };
+    void select(Side side, int slot);
+    void createButton(Side side, int slot);
+    // Every remaining button shown at its slot; with `looks` also its label colour and scale.
+    void restoreLayout(bool looks);
+    std::array<Ref<GameObject>, kSlots>& btns(Side side) { return side == Side::Left ? leftBtns : rightBtns; }
+    std::array<Ref<GameObject>, kSlots>& texts(Side side) { return side == Side::Left ? leftBtnstext : rightBtnstext; }
+    float slotY(Side side, int slot) const;
+    Values values_;
+};

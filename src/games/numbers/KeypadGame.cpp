@@ -1,0 +1,104 @@
+#include "games/numbers/KeypadGame.h"
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "quiz/CalculatorScript.h"
+
+namespace {
+// Keys "1" to "9" row by row from the top, then "0" under the middle column.
+constexpr Vec2 kKeyAt[KeypadGame::kKeys] = {
+    {3.74f, 0.45f},  {4.67f, 0.45f},  {5.59f, 0.45f},  {3.74f, -0.33f}, {4.67f, -0.33f},
+    {5.59f, -0.33f}, {3.74f, -1.1f},  {4.67f, -1.1f},  {5.59f, -1.1f},  {4.67f, -1.89f},
+};
+
+Text* textOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Text>() : nullptr; }
+}  // namespace
+
+KeypadGame::KeypadGame(std::string keyGame, Vec2 screenTextAt) : keyGame_(std::move(keyGame)), screenTextAt_(screenTextAt) {
+    for (int k = 0; k < kKeys; ++k) {
+        xPost[size_t(k)] = kKeyAt[k].x;
+        yPost[size_t(k)] = kKeyAt[k].y;
+    }
+}
+
+GameObject* KeypadGame::part(const Prefab& key, const Prefab& label, Vec2 at, Ref<GameObject>& keyRef,
+                             Ref<GameObject>& labelRef) {
+    GameObject* k = world().instantiate(key, at);
+    if (!k) {
+        Log::line(std::string(typeName()) + ": missing keypad template");
+        return nullptr;
+    }
+    if (auto* script = k->get<CalculatorScript>()) script->currenctgame = keyGame_;
+    k->setParent(groupObject.get());
+    keyRef = k;
+    if (GameObject* l = world().instantiate(label, at)) {
+        l->setParent(k);
+        labelRef = l;
+    }
+    return k;
+}
+
+void KeypadGame::buildKeypad() {
+    World::BuildScope scope(world());
+    calbtn = calbtntext = {};
+    numLimit = 0;
+    if (GameObject* screen = world().instantiate(calcuScreen, kScreenAt)) {
+        screen->setParent(groupObject.get());
+        calNumScreen = screen;
+    }
+    if (GameObject* text = world().instantiate(calcuScreentext, screenTextAt_)) {
+        if (auto* t = text->get<Text>()) t->color = CalScreenColor;
+        text->setParent(alive(calNumScreen) ? calNumScreen.get() : groupObject.get());
+        calNumScreentext = text;
+    }
+    part(clearBtn, clearBtntext, kClearAt, calClearBtn, calClearBtntext);
+    part(enterBtn, enterBtntext, kEnterAt, calEnterBtn, calEnterBtntext);
+    for (int k = 0; k < kKeys; ++k) {
+        const int digit = (k + 1) % 10;
+        GameObject* key = part(numBtn, numBtntext, {xPost[size_t(k)], yPost[size_t(k)]}, calbtn[size_t(k)],
+                               calbtntext[size_t(k)]);
+        if (!key) continue;
+        if (auto* script = key->get<CalculatorScript>()) script->btnNumber = digit;
+        if (auto* t = textOf(calbtntext[size_t(k)])) {
+            t->text = std::to_string(digit);
+            t->color = calbtnColor;
+        }
+    }
+}
+
+void KeypadGame::addTapNum(int number) {
+    if (numLimit >= kMaxDigits || number < 0 || number > 9) return;
+    Text* screen = textOf(calNumScreentext);
+    if (!screen) return;
+    const std::string digit = std::to_string(number);
+    screen->text = numLimit == 0 ? digit : screen->text + digit;
+    ++numLimit;
+}
+
+void KeypadGame::clearNumber() {
+    if (Text* screen = textOf(calNumScreentext)) screen->text = "0";
+    numLimit = 0;
+}
+
+std::string KeypadGame::screenText() const {
+    Text* screen = textOf(calNumScreentext);
+    return screen ? screen->text : "";
+}
+
+int KeypadGame::typedNumber() const {
+    const std::string text = screenText();
+    if (text.empty() || text.size() > size_t(kMaxDigits)) return 0;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+void KeypadGame::lockKeypad() {
+    setColliders(alive(calClearBtn), false);
+    setColliders(alive(calEnterBtn), false);
+    for (auto& key : calbtn) setColliders(alive(key), false);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "games/numbers/EquationMatchGame.h"
+
+// Match a multiplication with the division of the same value.
+class MultiDivision : public EquationMatchGame {
+public:
+    COMPONENT_NAME(MultiDivision)
+    MultiDivision();
+    static const EquationTable& table();
+};

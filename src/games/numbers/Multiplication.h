@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "games/numbers/KeypadGame.h"
+
+class tableScript;
+
+// A four-by-five multiplication grid: five column numbers along the top, four row numbers down
+// the side, twenty hidden products. The child picks a box and types its product on the keypad.
+class Multiplication : public KeypadGame {
+public:
+    COMPONENT_NAME(Multiplication)
+    static constexpr int kColumns = 5, kRows = 4, kBoxes = kColumns * kRows;
+    static constexpr Vec2 kTableAt{-0.01f, -0.74f};
+    static constexpr float kColumnX[kColumns] = {-1.4f, -0.5f, 0.4f, 1.3f, 2.25f};
+    static constexpr float kColumnY = 0.9f;
+    static constexpr float kRowX = -2.3f;
+    static constexpr float kRowY[kRows] = {0.0f, -0.9f, -1.76f, -2.644f};
+    static constexpr Vec2 kSymbolAt{-2.3f, 0.99f};
+
+    Multiplication();
+    void SetupQuestion() override;
+    void selectbox(int boxnumber) override;
+    void checkNumber() override;
+    // The lowest unsolved box becomes the selection.
+    void selectNewBox();
+    void dump(nlohmann::json& out) const override;
+
+    // Scene values.
+    std::vector<Prefab> boxprefab;  // one per box: sprite, Animator "glowing"/"stable", collider, tableScript
+    Prefab tablePrefab;             // grid background with the markers "singlebox1" to "singlebox20"
+    Prefab textPrefab;              // row and column numbers, the sign
+    Prefab answerText;              // a box's product
+    Color textcolor{45, 42, 80, 255};   // a revealed product
+    Color hidecolor{255, 255, 255, 0};  // a product still hidden
+    Color selectColor{255, 214, 90, 255};
+    Color defaultColor{255, 255, 255, 255};
+    Color textSideColor{80, 60, 160, 255};
+
+    // The question that is up. Box i is row i / 5, column i % 5.
+    Ref<GameObject> table, symbol;
+    int selectBoxAnswer = 0, oldSelectBox = 0, totalcorrect = 0;
+    std::array<int, kColumns> topNum{};
+    std::array<int, kRows> botNum{};
+    std::array<int, kBoxes> answerNum{};
+    std::array<Ref<GameObject>, kBoxes> singleBoxtext, singleBox;
+    std::array<Ref<GameObject>, kColumns> textTop;
+    std::array<Ref<GameObject>, kRows> textBottom;
+
+protected:
+    void onQuestionEnd() override;
+
+private:
+    void createBox(int box);
+    Ref<GameObject> sideLabel(const std::string& text, Vec2 at);
+    tableScript* script(int box) const;
+    bool solved(int box) const;
+    // Selected: selectColor and "glowing"; otherwise defaultColor and "stable".
+    void setSelected(int box, bool selected);
+    int boxCount_ = 0;  // boxes actually built; all of them solved ends the question
+};

@@ -1,0 +1,89 @@
+#include "games/numbers/NumberGame.h"
+
+#include "app/Messages.h"
+#include "engine/Collider.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "quiz/GameDecider.h"
+#include "quiz/QuestionAnswerAudio.h"
+#include "quiz/QuestionManager.h"
+
+void NumberGame::onEnable() {
+    if (!gameDecider) gameDecider = get<GameDecider>();
+}
+
+GameObject* NumberGame::alive(const Ref<GameObject>& ref) {
+    GameObject* o = ref.get();
+    return o && !o->destroyed() ? o : nullptr;
+}
+
+void NumberGame::setColliders(GameObject* object, bool on) {
+    if (!object) return;
+    for (auto& c : object->components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = on;
+}
+
+bool NumberGame::drawDifferent(int* out, int count, int lo, int hi) {
+    if (count <= 0) return true;
+    if (hi - lo + 1 < count) return false;
+    constexpr int kTries = 1000;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        for (int i = 0; i < count; ++i) out[i] = Random::range(lo, hi);
+        bool different = true;
+        for (int i = 0; i < count && different; ++i)
+            for (int j = 0; j < i && different; ++j) different = out[i] != out[j];
+        if (different) return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        // The k-th value not taken yet, k drawn over what is left.
+        int k = Random::range(0, hi - lo - i);
+        int v = lo;
+        for (;; ++v) {
+            bool taken = false;
+            for (int j = 0; j < i; ++j) taken = taken || out[j] == v;
+            if (!taken && k-- == 0) break;
+        }
+        out[i] = v;
+    }
+    return true;
+}
+
+void NumberGame::beginQuestion() {
+    if (!gameDecider) gameDecider = get<GameDecider>();
+    ++question_;
+    Random::seedFromClock();
+    if (!alive(questionBG)) questionBG = find("Title_Question");
+    setPanelShown(false);
+    // A question still up (set up twice without an end) goes, so two never stack.
+    if (GameObject* old = alive(groupObject)) world().destroy(old);
+    groupObject = world().create("groupObject");
+}
+
+void NumberGame::playPrompt(const std::string& clip) {
+    QuestionAnswerAudio::queQuestion(typeName());
+    startRoutine(QuestionAnswerAudio::playQuestion(intro, clip));
+    intro = true;
+}
+
+Routine NumberGame::delayedDestroyObjects() {
+    const long id = question_;
+    co_await wait(endWait());
+    if (!stillQuestion(id)) co_return;
+    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
+    onQuestionEnd();
+    setPanelShown(true);
+    if (gameDecider) gameDecider->finishQuestion();
+    if (GameObject* g = alive(groupObject)) world().destroy(g);
+    groupObject = nullptr;
+    if (gameDecider) gameDecider->decideWhichGame();
+}
+
+// The title and instruction are children of the panel and stay: the number games still write to
+// them. Its picture and the question line (maybe left over from another game) go.
+void NumberGame::setPanelShown(bool shown) {
+    if (GameObject* panel = alive(questionBG))
+        if (auto* sprite = panel->get<Sprite>()) sprite->visible = shown;
+    if (auto* question = QuestionManager::QuestionText.get()) question->visible = shown;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the four number games share: the start of a question (reseed, the question panel hidden,
+// a fresh "groupObject", the spoken prompt) and its end (`delayedDestroyObjects`: wait,
+// "QUESTIONOVER" with adsPoint, panel back, finishQuestion, destroy, next question).
+//
+// EquationMatchGame and KeypadGame derive from it; each game gives its end wait (endWait) and any
+// extra clean-up (onQuestionEnd).
+#include <string>
+
+#include "engine/Ref.h"
+#include "quiz/QuizGame.h"
+
+class GameDecider;
+
+class NumberGame : public QuizGame {
+public:
+    void onEnable() override;
+    // Started when the question is solved; ends it and asks for the next one.
+    Routine delayedDestroyObjects();
+
+    GameDecider* gameDecider = nullptr;
+    Ref<GameObject> groupObject;  // parent of everything built for the question that is up
+    Ref<GameObject> questionBG;   // "Title_Question", hidden while the question runs
+    float adsPoint = 1.0f;        // set in the scene
+
+    // Draws `count` values from lo to hi (both included), all different. The whole draw is
+    // repeated until no two are equal; after many failed tries (never seen, but a draw loop must
+    // end) it finishes by drawing from the values still free. False when the range is too small.
+    static bool drawDifferent(int* out, int count, int lo, int hi);
+
+protected:
+    // Reseeds, hides the panel, replaces any question still up with a fresh "groupObject".
+    void beginQuestion();
+    // Queues the common prompt under the game's class name and reads it out.
+    void playPrompt(const std::string& clip);
+    virtual float endWait() const { return 4.0f; }
+    // Extra clean-up at the end, after "QUESTIONOVER" and before the panel comes back.
+    virtual void onQuestionEnd() {}
+
+    // Routines of an earlier question must not touch the one that is up.
+    long questionId() const { return question_; }
+    bool stillQuestion(long id) const { return id == question_; }
+
+    // The object behind a ref, unless it is gone or on its way out.
+    static GameObject* alive(const Ref<GameObject>& ref);
+    // Every collider on the object on or off.
+    static void setColliders(GameObject* object, bool on);
+
+private:
+    void setPanelShown(bool shown);
+    bool intro = true;
+    long question_ = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "games/sorting/GroupSortingGame.h"
+
+// The animals and their groups, stored group by group.
+inline constexpr GroupRow kAnimalRows[] = {
+    // amphibians, rows 0 to 12
+    {"tree frog", "amphibians"}, {"common toad", "amphibians"}, {"hellbender", "amphibians"},
+    {"salamander", "amphibians"}, {"wood frog", "amphibians"}, {"bullfrog", "amphibians"},
+    {"surinam toad", "amphibians"}, {"palmate newt", "amphibians"}, {"tiger salamander", "amphibians"},
+    {"amphiuma", "amphibians"}, {"tomato frog", "amphibians"}, {"mudpuppies", "amphibians"},
+    {"axolotl", "amphibians"},
+    // mammals, rows 13 to 27
+    {"tiger", "mammals"}, {"kangaroo", "mammals"}, {"whale", "mammals"}, {"dog", "mammals"},
+    {"cat", "mammals"}, {"cow", "mammals"}, {"horse", "mammals"}, {"lion", "mammals"},
+    {"bear", "mammals"}, {"otter", "mammals"}, {"walrus", "mammals"}, {"pig", "mammals"},
+    {"rabbit", "mammals"}, {"elephant", "mammals"}, {"dolphin", "mammals"},
+    // birds, rows 28 to 42
+    {"eagle", "birds"}, {"crow", "birds"}, {"albatross", "birds"}, {"kingfisher", "birds"},
+    {"ostrich", "birds"}, {"pigeon", "birds"}, {"parrot", "birds"}, {"woodpecker", "birds"},
+    {"hummingbird", "birds"}, {"nightingale", "birds"}, {"emu", "birds"}, {"duck", "birds"},
+    {"penguin", "birds"}, {"stork", "birds"}, {"peacock", "birds"},
+    // fish, rows 43 to 55
+    {"eel", "fish"}, {"shark", "fish"}, {"goldfish", "fish"}, {"swordfish", "fish"},
+    {"marlin", "fish"}, {"tuna", "fish"}, {"salmon", "fish"}, {"clownfish", "fish"},
+    {"stingray", "fish"}, {"queenfish", "fish"}, {"guppy", "fish"}, {"catfish", "fish"},
+    {"angelfish", "fish"},
+    // insects, rows 56 to 70
+    {"spider", "insects"}, {"cockroach", "insects"}, {"ant", "insects"}, {"worm", "insects"},
+    {"butterfly", "insects"}, {"bee", "insects"}, {"lady bug", "insects"}, {"grasshopper", "insects"},
+    {"moth", "insects"}, {"caterpillar", "insects"}, {"dragonfly", "insects"}, {"firefly", "insects"},
+    {"beetle", "insects"}, {"fly", "insects"}, {"praying mantis", "insects"},
+    // reptiles, rows 71 to 85
+    {"alligator", "reptiles"}, {"crocodile", "reptiles"}, {"turtle", "reptiles"}, {"king cobra", "reptiles"},
+    {"lizard", "reptiles"}, {"chameleon", "reptiles"}, {"tuatara", "reptiles"}, {"gavial", "reptiles"},
+    {"iguana", "reptiles"}, {"python", "reptiles"}, {"skink", "reptiles"}, {"viper", "reptiles"},
+    {"adder", "reptiles"}, {"rattle snake", "reptiles"}, {"komodo dragon", "reptiles"},
+};
+inline constexpr int kAnimalRowCount = int(sizeof(kAnimalRows) / sizeof(kAnimalRows[0]));

@@ -1,0 +1,83 @@
+#include "games/sorting/InDecrease.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/AudioFx.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "games/sorting/NumberRowLayout.h"
+#include "quiz/GameDecider.h"
+#include "quiz/ParticleManager.h"
+#include "quiz/QuestionAnswerAudio.h"
+
+namespace {
+// The target row: the x of the number row, a zigzag lower down.
+constexpr std::array<float, kRowSlots> kTargetY = {-1.84f, -2.47f, -1.84f, -2.47f, -1.84f};
+}  // namespace
+
+InDecrease::InDecrease() : SortingGame("InDecrease") {}
+
+Vec2 InDecrease::targetPosition(int i) {
+    return i >= 0 && i < kRowSlots ? Vec2{kRowX[size_t(i)], kTargetY[size_t(i)]} : Vec2{};
+}
+
+SortingQuestion InDecrease::drawQuestion() {
+    SortingQuestion q;
+    q.title = "NUMBERS";
+    gametype = Random::range(0, 5);
+    decreasing = gametype == 0 || gametype == 4 || gametype == 5;
+    currentCorrect = 0;
+    btns = {};
+
+    // Five different numbers from 0 to 99, in the asked order.
+    std::vector<int> numbers = pickDistinct(numbersFrom(0, 99), kItems);
+    if (decreasing)
+        std::sort(numbers.begin(), numbers.end(), std::greater<int>());
+    else
+        std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < kItems; ++i) getNum[size_t(i)] = numbers[size_t(i)];
+    q.instruction = std::string("Arrange the numbers in an ") + (decreasing ? "decreasing" : "increasing") + " order.";
+    ranPlace = kRowOrders[size_t(Random::range(0, int(kRowOrders.size()) - 1))];
+
+    q.itemCount = kItems;
+    q.totalAnswer = kPlacementsToComplete;
+    for (int i = 0; i < kItems; ++i) {
+        const int slot = ranPlace[size_t(i)];
+        q.position[size_t(i)] = {kRowX[size_t(slot)], kRowY[size_t(slot)]};
+        q.label[size_t(i)] = std::to_string(getNum[size_t(i)]);
+    }
+    return q;
+}
+
+void InDecrease::buildExtras() {
+    for (int i = 0; i < kItems; ++i) btns[size_t(i)] = world().instantiate(circleShadow, targetPosition(i), groupObject.get());
+}
+
+void InDecrease::checkDistanceBtn(int btnNum) {
+    if (btnNum < 0 || btnNum >= kItems) return;
+    GameObject* number = btn(btnNum);
+    GameObject* target = btns[size_t(btnNum)].get();
+    // A placed number is no longer dragged; anything else (a question torn down) is ignored.
+    if (!number || !target || !waiting(btnNum)) return;
+
+    const Vec2 at = target->worldPosition();
+    if (distance(number->worldPosition(), at) < kSnapDistance) {
+        ++currentCorrect;
+        markFound(btnNum);
+        if (gameDecider) gameDecider->characterYes();
+        QuestionAnswerAudio::playPositiveAudio();
+        AudioFx::playCorrectAudio();
+        target->setActive(false);
+        setColliders(number, false);
+        setLabelColor(btnNum, answerColor);
+        number->setWorldPosition(at);
+        ParticleManager::playParticle("blast", at);
+        if (currentCorrect == kPlacementsToComplete) endQuestionSoon();
+    } else {
+        if (gameDecider) gameDecider->characterNo();
+        QuestionAnswerAudio::playNegativeAudio();
+        AudioFx::playWrongAudio();
+        number->setWorldPosition(question().position[size_t(btnNum)]);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "games/sorting/SortingGame.h"
+
+// Increase and decrease: five numbers in a zigzag row at the top are dragged onto the five target
+// circles below in increasing (or decreasing) order. A number dropped within 0.5 of its own
+// target snaps into it; anywhere else it jumps back. Four placements complete the question; the
+// fifth number can still be placed while the question ends.
+class InDecrease : public SortingGame {
+public:
+    COMPONENT_NAME(InDecrease)
+    static constexpr int kItems = 5;
+    static constexpr int kPlacementsToComplete = 4;
+    static constexpr float kSnapDistance = 0.5f;
+    InDecrease();
+    SortingQuestion drawQuestion() override;
+    // A dragged number was let go (NumbersDragScript).
+    void checkDistanceBtn(int btnNum) override;
+
+    // Scene value: the target circle.
+    Prefab circleShadow;
+
+    // This question. Number i belongs on target circle i.
+    int gametype = 0;
+    bool decreasing = false;
+    std::array<int, kItems> getNum{};
+    std::array<int, kItems> ranPlace{};  // start slot of each number
+    int currentCorrect = 0;
+    std::array<Ref<GameObject>, kItems> btns;  // the target circles
+    static Vec2 targetPosition(int i);
+
+protected:
+    void buildExtras() override;
+};

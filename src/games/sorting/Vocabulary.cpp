@@ -1,0 +1,56 @@
+#include "games/sorting/Vocabulary.h"
+
+#include <cstring>
+
+#include "engine/Random.h"
+#include "games/sorting/VocabularyContent.h"
+
+namespace {
+const Vec2 kButtonAt[Vocabulary::kItems] = {
+    {-1.06f, -1.17f}, {1.59f, -1.17f}, {4.24f, -1.17f},
+    {-1.06f, -2.4f},  {1.59f, -2.4f},  {4.24f, -2.4f},
+};
+
+bool isWordOf(int row, const char* word) {
+    for (int column = 1; column <= 3; ++column)
+        if (std::strcmp(kVocabularyRows[row][size_t(column)], word) == 0) return true;
+    return false;
+}
+}  // namespace
+
+Vocabulary::Vocabulary() : SortingGame("Vocabulary") {}
+
+SortingQuestion Vocabulary::drawQuestion() {
+    SortingQuestion q;
+    q.title = OnGameTitle;
+    q.instruction = OnQuestionText;
+    questionRow = Random::range(0, kVocabularyRowCount - 1);
+    q.questionLine = kVocabularyRows[questionRow][0];
+    ranAnswer = {};
+    pickNumAnswer = {};
+    rowNum.fill(1);
+
+    // Wrong buttons show the first short word of other rows, none of them a word of the asked row.
+    std::vector<int> others;
+    for (int row = 0; row < kVocabularyRowCount; ++row)
+        if (row != questionRow && !isWordOf(questionRow, kVocabularyRows[row][1])) others.push_back(row);
+    std::vector<int> wrong = pickDistinct(others, kItems);
+    std::vector<int> places = pickDistinct(numbersFrom(0, kItems - 1), 3);
+    if (wrong.size() < size_t(kItems)) return q;
+
+    for (int i = 0; i < kItems; ++i) ranAnswer[size_t(i)] = wrong[size_t(i)];
+    for (size_t k = 0; k < places.size(); ++k) {
+        placeRandom[k] = places[k];
+        ranAnswer[size_t(places[k])] = questionRow;
+        rowNum[size_t(places[k])] = int(k) + 1;
+        pickNumAnswer[size_t(places[k])] = 1;
+    }
+    q.itemCount = kItems;
+    q.totalAnswer = 3;
+    for (int i = 0; i < kItems; ++i) {
+        q.position[size_t(i)] = kButtonAt[i];
+        q.label[size_t(i)] = kVocabularyRows[ranAnswer[size_t(i)]][size_t(rowNum[size_t(i)])];
+        q.answer[size_t(i)] = pickNumAnswer[size_t(i)];
+    }
+    return q;
+}
