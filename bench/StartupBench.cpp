@@ -21,7 +21,7 @@ struct Run {
     long peakRssKb = -1;
 };
 
-bool runOnce(const std::string& program, bool offscreen, Run& out) {
+bool runOnce(const std::string& program, const std::string& dataDir, bool offscreen, Run& out) {
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return false;
     auto start = std::chrono::steady_clock::now();
@@ -34,7 +34,7 @@ bool runOnce(const std::string& program, bool offscreen, Run& out) {
         if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         else unsetenv("SDL_VIDEODRIVER");
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // sound-card probing is not what is measured
-        execl(program.c_str(), program.c_str(), "--first-frame", static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "--first-frame", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFd[1]);
@@ -68,13 +68,13 @@ void report(const char* what, std::vector<T> v, const char* unit) {
     std::printf("  %-26s median %8.1f  min %8.1f  max %8.1f %s\n", what, median, double(v.front()), double(v.back()), unit);
 }
 
-bool series(const std::string& program, int runs, bool offscreen) {
+bool series(const std::string& program, const std::string& dataDir, int runs, bool offscreen) {
     std::printf("%s, %d runs:\n", offscreen ? "offscreen video" : "display", runs);
     std::vector<double> reported, wall;
     std::vector<long> rss;
     for (int i = 0; i < runs; ++i) {
         Run r;
-        if (!runOnce(program, offscreen, r)) return false;
+        if (!runOnce(program, dataDir, offscreen, r)) return false;
         reported.push_back(r.reportedMs);
         wall.push_back(r.wallMs);
         rss.push_back(r.peakRssKb);
@@ -87,12 +87,17 @@ bool series(const std::string& program, int runs, bool offscreen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string program = argc > 1 ? argv[1] : BRIGHTOWL_PROGRAM;
+    std::string program = argc > 1 && *argv[1] ? argv[1] : BRIGHTOWL_PROGRAM;
     int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    bool ok = series(program, runs, true);
+    // a save folder of its own: the player's progress is neither read nor touched
+    char folder[] = "/tmp/brightowl-startup-XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    bool ok = series(program, folder, runs, true);
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display && *display) || (wayland && *wayland)) ok = series(program, runs, false) && ok;
+    if ((display && *display) || (wayland && *wayland)) ok = series(program, folder, runs, false) && ok;
     else std::printf("no display: skipped the windowed runs\n");
+    std::string cleanup = std::string("rm -rf '") + folder + "'";
+    if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "left %s behind\n", folder);
     return ok ? 0 : 1;
 }
