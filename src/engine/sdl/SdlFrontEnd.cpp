@@ -18,9 +18,6 @@ namespace {
 // As near to process start as our code gets: the start-up time counts from here.
 const auto processStart = std::chrono::steady_clock::now();
 
-// Set when a screenshot brought up SDL's video on the offscreen driver; a window needs the real one.
-bool offscreenVideo = false;
-
 bool startTextAndPictures() {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::line(std::string("cannot start text drawing: ") + TTF_GetError());
@@ -32,10 +29,6 @@ bool startTextAndPictures() {
 }  // namespace
 
 int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
-    if (offscreenVideo && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        offscreenVideo = false;
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::line(std::string("cannot start SDL video: ") + SDL_GetError());
         return 1;
@@ -65,12 +58,8 @@ bool SdlFrontEnd::screenshot(World& world, const std::string& path, int width, i
         Log::line("screenshot size out of range: " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // drawing into a surface needs no display; video is only brought up for completeness
-        offscreenVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
+    // Drawing into a surface needs no display and no video subsystem; leaving video down also keeps
+    // the GL drivers (and their memory) out of headless runs.
     if (!startTextAndPictures()) return false;
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -100,13 +100,28 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
     auto [it, fresh] = pictures_.try_emplace(resource);
     Entry& e = it->second;
     if (fresh) {
-        if (!load(resource, e, want)) e.missing = true;
-    } else if (e.vector && want > e.rasterSize) {
+        bool quick = quickFirst_ && want > kQuickAbove;
+        if (!load(resource, e, quick ? bucket(want / 2) : want))
+            e.missing = true;
+        else if (quick)
+            e.refineTo = want;
+    } else if (e.vector && want > std::max(e.rasterSize, e.refineTo)) {
         // shown bigger than ever before: rasterise again rather than blur; never shrinks back
         load(resource, e, want);
     }
     if (!e.missing) return {e.texture, Color{}, false};
     return {standIn(bucket(pixelsW), bucket(pixelsH)), standInColour(resource), true};
+}
+
+bool SdlPictureCache::refineOne() {
+    for (auto& [resource, e] : pictures_) {
+        if (e.refineTo == 0) continue;
+        int size = e.refineTo;
+        e.refineTo = 0;
+        if (size > e.rasterSize) load(resource, e, size);
+        return true;
+    }
+    return false;
 }
 
 SDL_Texture* SdlPictureCache::standIn(int w, int h) {

@@ -32,6 +32,13 @@ public:
 
     // The long side a picture is rasterised at when it is wanted `pixels` big.
     static int bucket(int pixels);
+    // The window's first frame comes sooner when big pictures are first rasterised at half size;
+    // refineOne() then redoes one of them at full size (call it once a frame). Screenshots leave
+    // this off and are sharp at once.
+    void setQuickFirstDraw(bool on) { quickFirst_ = on; }
+    bool refineOne();
+    static constexpr int kQuickAbove = 512;  // long side in pixels
+
     // How many times pictures were rasterised or loaded, for tests and benchmarks.
     int loads() const { return loads_; }
 
@@ -41,6 +48,7 @@ private:
         int rasterSize = 0;  // long side the SVG was rasterised at; 0 for bitmaps
         bool vector = false;
         bool missing = false;
+        int refineTo = 0;  // full size still to rasterise, after a quick first draw
     };
     bool load(const std::string& resource, Entry& e, int size);
     SDL_Texture* standIn(int w, int h);
@@ -50,4 +58,5 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> standIns_;
     SDL_Texture* disc_ = nullptr;
     int loads_ = 0;
+    bool quickFirst_ = false;
 };

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -36,6 +40,21 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+bool SdlWindow::wantAccelerated() {
+    // BRIGHTOWL_RENDERER=software or =accelerated decides; otherwise a machine without a graphics
+    // device would only get GL emulated on the processor, slower to start and far bigger in memory
+    // than SDL's own software renderer.
+    if (const char* choice = std::getenv("BRIGHTOWL_RENDERER")) return std::strcmp(choice, "software") != 0;
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (!std::filesystem::exists("/dev/dri", ec)) {
+        Log::line("no graphics device, drawing in software");
+        return false;
+    }
+#endif
+    return true;
+}
+
 bool SdlWindow::open() {
     int w = Camera::kDesignWidth, h = Camera::kDesignHeight;
     SDL_Rect usable;
@@ -53,9 +72,13 @@ bool SdlWindow::open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    bool accelerated = wantAccelerated();
+    // Without this SDL may still back a software window with a GL texture.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (accelerated)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
-        Log::line(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        if (accelerated) Log::line(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -63,6 +86,7 @@ bool SdlWindow::open() {
         return false;
     }
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
+    drawer_->pictures().setQuickFirstDraw(true);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -182,6 +206,8 @@ bool SdlWindow::step() {
                 return false;
             }
             if (afterFirstFrame_) afterFirstFrame_();
+        } else {
+            drawer_->pictures().refineOne();  // sharpen one quickly drawn picture a frame
         }
     }
     // With working vsync the present above already waited; otherwise (or minimised) sleep

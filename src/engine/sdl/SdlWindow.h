@@ -25,7 +25,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool open();  // false, logged, when there is no window to be had
+    bool open();
+    static bool wantAccelerated();  // false, logged, when there is no window to be had
     bool step();  // false once the game should end
     int run();
 
