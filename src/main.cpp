@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     Args args = parse(argc, argv);
     if (!args.ok) {
         std::cerr << "usage: brightowl [--driver] [--data-dir DIR] [--clock TICKS] [--fullscreen]\n"
-                     "       brightowl --screenshot PATH [--level N] [--after SECONDS]\n";
+                     "       brightowl --screenshot PATH [--level N] [--after SECONDS]\n"
+                     "       brightowl --level N   (start in a game family; 0 plays them all)\n";
         return 2;
     }
     GameApp::Options options;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         app.advance(args.after);
         return SdlFrontEnd::screenshot(app.world(), args.screenshot) ? 0 : 1;
     }
+    if (args.level >= 0) app.chooseLevel(args.level);  // straight into a game family
     SdlFrontEnd::WindowOptions window;
     window.fullscreen = args.fullscreen;
     window.quitAfterFirstFrame = args.firstFrame;

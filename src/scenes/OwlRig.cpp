@@ -19,7 +19,10 @@ void OwlRig::update(float dt) {
     if (!h || !b) return;
     const std::string& state = animator_->state();
     float t = animator_->stateTime;
-    float breathe = std::sin(idleTime_ * 2.2f) * 0.03f;
+    // Idle, the owl keeps still but for a little bob now and then, so a waiting screen costs
+    // nothing to draw.
+    float cycle = std::fmod(idleTime_, kIdleBobEvery);
+    float breathe = cycle < 1.0f ? std::sin(cycle * 6.2831853f) * 0.04f : 0.0f;
     Vec2 headPos = headHome_ + Vec2{0, breathe};
     Vec2 bodyScale{1, 1 + breathe * 0.5f};
     if (state == "Yes" && t < kGestureSeconds) {

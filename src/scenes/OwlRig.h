@@ -13,6 +13,7 @@ public:
 
     Ref<GameObject> head, body;
     static constexpr float kGestureSeconds = 1.2f;
+    static constexpr float kIdleBobEvery = 5.0f;
 
 private:
     Animator* animator_ = nullptr;

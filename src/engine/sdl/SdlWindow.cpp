@@ -118,7 +118,10 @@ void SdlWindow::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: hidden_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            hidden_ = false;
+            exposed_ = true;  // the system lost what we drew: draw it again
+            break;
         default: break;
         }
         break;
@@ -196,8 +199,11 @@ bool SdlWindow::step() {
     lastFrame_ = frameStart;
     world_.frame(dt);
 
-    if (!hidden_) {
-        drawer_->draw(world_, SDL_GetTicks64());
+    // Sharpen one quickly drawn picture a frame; that alone is a reason to draw again.
+    bool refined = presented_ && !hidden_ && drawer_->pictures().refineOne();
+    // Nothing moved: nothing is drawn, and the loop only sleeps on the event queue.
+    if (!hidden_ && drawer_->draw(world_, SDL_GetTicks64(), presented_ && !exposed_ && !refined)) {
+        exposed_ = false;
         SDL_RenderPresent(renderer_);
         if (!presented_) {
             presented_ = true;
@@ -206,8 +212,6 @@ bool SdlWindow::step() {
                 return false;
             }
             if (afterFirstFrame_) afterFirstFrame_();
-        } else {
-            drawer_->pictures().refineOne();  // sharpen one quickly drawn picture a frame
         }
     }
     // With working vsync the present above already waited; otherwise (or minimised) sleep

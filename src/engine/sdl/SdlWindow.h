@@ -49,6 +49,7 @@ private:
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     int64_t finger_ = 0;
+    bool exposed_ = false;
     bool presented_ = false;
     uint64_t lastFrame_ = 0;  // performance counter
 };

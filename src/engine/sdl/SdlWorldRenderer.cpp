@@ -95,10 +95,44 @@ void SdlWorldRenderer::collect(const World& world) {
     });
 }
 
-void SdlWorldRenderer::draw(const World& world, uint64_t nowMs) {
+uint64_t SdlWorldRenderer::signature() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
+    mixValue(box_.width());
+    mixValue(box_.height());
+    for (const Item& i : items_) {
+        mixValue(i.order);
+        mixValue(i.serial);
+        mixValue(i.position);
+        mixValue(i.scale);
+        mixValue(i.alpha);
+        if (i.sprite) {
+            mixValue(i.sprite->color);
+            mix(i.sprite->image.data(), i.sprite->image.size());
+        }
+        if (i.text) {
+            mixValue(i.text->color);
+            mixValue(i.text->size);
+            mixValue(i.text->wrap);
+            mix(i.text->text.data(), i.text->text.size());
+        }
+        if (i.burst) mixValue(i.burst->elapsed);
+    }
+    return h;
+}
+
+bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, bool onlyIfChanged) {
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     box_ = SdlLetterbox(ow, oh);
+    collect(world);
+    uint64_t sig = signature();
+    if (onlyIfChanged && sig == lastSignature_) return false;
+    lastSignature_ = sig;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -110,7 +144,6 @@ void SdlWorldRenderer::draw(const World& world, uint64_t nowMs) {
     // nothing spills onto the bars
     SDL_RenderSetClipRect(renderer_, &picture);
 
-    collect(world);
     for (const Item& item : items_) {
         if (item.sprite) drawSprite(item);
         else if (item.text) drawText(item, nowMs);
@@ -118,6 +151,7 @@ void SdlWorldRenderer::draw(const World& world, uint64_t nowMs) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.sweep(nowMs);
+    return true;
 }
 
 void SdlWorldRenderer::drawSprite(const Item& item) {

@@ -19,8 +19,9 @@ class SdlWorldRenderer {
 public:
     explicit SdlWorldRenderer(SDL_Renderer* renderer);
 
-    // Clears and draws the whole output; the caller presents. `nowMs` ages the text cache.
-    void draw(const World& world, uint64_t nowMs);
+    // Clears and draws the whole output; the caller presents. `nowMs` ages the text cache. With
+    // `onlyIfChanged`, a picture identical to the last one drawn is not drawn again (false).
+    bool draw(const World& world, uint64_t nowMs, bool onlyIfChanged = false);
 
     const SdlLetterbox& letterbox() const { return box_; }
     SdlPictureCache& pictures() { return pictures_; }
@@ -42,6 +43,7 @@ private:
         float alpha = 1;
     };
     void collect(const World& world);
+    uint64_t signature() const;
     void drawSprite(const Item& item);
     void drawText(const Item& item, uint64_t nowMs);
     void drawBurst(const Item& item);
@@ -51,4 +53,5 @@ private:
     SdlPictureCache pictures_;
     SdlTextCache texts_;
     std::vector<Item> items_;
+    uint64_t lastSignature_ = 0;
 };
