@@ -61,5 +61,5 @@ void Scenes::addChoiceGames(GameObject& gameManager) {
     addGame<DictionaryGame>(gameManager, "dictionarygame", {{3.4f, 1.19f}, Look::kLabelSize, 1.0f});
     addGame<PartOfSpeech1>(gameManager, "partsfspeech1", {{3.6f, 1.26f}, Look::kLabelSize, 1.0f});
     addGame<PartOfSpeech2>(gameManager, "partsfspeech2", {{3.2f, 1.12f}, Look::kLabelSize, 1.0f});
-    addGame<Tenses>(gameManager, "tenses", {{4.3f, 1.3f}, 0.32f, 1.0f});
+    addGame<Tenses>(gameManager, "tenses", {{4.4f, 1.3f}, 0.3f, 1.0f});
 }

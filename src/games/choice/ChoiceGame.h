@@ -14,9 +14,9 @@
 //     acceptShownRows() for extra redraw conditions, answerNumber() for games that write 1/0,
 //     onRightPick() for extra steps at a right pick, onQuestionEnd() for extra clean-up.
 // Games without a table (the number games) override drawQuestion() and labelText() and keep their
-// own answers. Hooks run in SetupQuestion order: drawQuestion, instructionText, questionText,
-// answerNumber/correctAnswerValue, then per slot slotPosition, buttonTemplate, labelText,
-// onButtonCreated.
+// own answers. Hooks run in SetupQuestion order: drawQuestion, instructionText,
+// correctAnswerValue, questionText, then per slot slotPosition, buttonTemplate, labelText,
+// answerNumber, onButtonCreated.
 //
 //   class DictionaryGame : public ChoiceGame {
 //   public:

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "ChoiceScene.h"
+#include "app/Messages.h"
+#include "games/choice/ContextClues.h"
+#include "quiz/ParticleManager.h"
+#include "scenes/Look.h"
+
+namespace {
+std::string completed(int row) {
+    const auto& t = ContextClues::table();
+    return t[size_t(row)][1] + t[size_t(row)][0] + t[size_t(row)][2];
+}
+}  // namespace
+
+TEST(ContextClues, TheGapHasOneUnderscoreForEachLetterOfTheAnswer) {
+    ChoiceScene s("ContextClues", 2);
+    const auto& t = ContextClues::table();
+    for (int row = 0; row < int(t.size()); ++row) {
+        SCOPED_TRACE(t[size_t(row)][0]);
+        s.setupRow(row);
+        s.advance(0.02);
+        const auto& r = t[size_t(row)];
+        const std::string q = s.question();
+        EXPECT_EQ(q, r[1] + std::string(r[0].size(), '_') + r[2]);
+        EXPECT_EQ(std::count(q.begin(), q.end(), '_'), long(r[0].size()));
+        EXPECT_EQ(s.label(s.rightSlot()), r[0]);
+    }
+}
+
+TEST(ContextClues, AFullStopAfterTheGapFollowsTheUnderscores) {
+    ChoiceScene s("ContextClues", 2);
+    s.setupRow(14);  // "tranquil"
+    s.advance(0.02);
+    EXPECT_TRUE(s.question().ends_with(" ________."));
+}
+
+TEST(ContextClues, TheCompletedSentenceAndTheBurstComeThreeSecondsAfterTheRightPick) {
+    ChoiceScene s("ContextClues", 2);
+    s.advance(0.1);
+    const std::string gapped = s.question();
+    const int row = s.game->questionRow;
+
+    s.tap(s.button(s.wrongSlot()));
+    s.advance(1.0);
+    EXPECT_EQ(s.question(), gapped);
+
+    ParticleManager::particle1 = nullptr;
+    s.tap(s.button(s.rightSlot()));
+    s.advance(2.9);
+    EXPECT_EQ(s.question(), gapped);
+    EXPECT_EQ(ParticleManager::particle1.get(), nullptr);
+
+    s.advance(0.15);
+    EXPECT_EQ(s.question(), completed(row));
+    ASSERT_NE(ParticleManager::particle1.get(), nullptr);
+    EXPECT_LT(distance(ParticleManager::particle1->worldPosition(), {1.75f, -1.63f}), 1e-3f);
+
+    s.advance(3.8);  // 6.85 s: the sentence is still up, the question too
+    EXPECT_EQ(s.question(), completed(row));
+    EXPECT_EQ(s.sent(Msg::QuestionOver), 0);
+    s.advance(0.2);
+    EXPECT_EQ(s.sent(Msg::QuestionOver), 1);
+    EXPECT_TRUE(s.panelShown());
+}
+
+// The longest sentence takes two smaller lines inside the panel; the next question gets the
+// line's own size back.
+TEST(ContextClues, ALongSentenceFitsThePanelAndTheLineIsSetBackAfterwards) {
+    ChoiceScene s("ContextClues", 2);
+    Text* line = QuestionManager::QuestionText.get();
+    const float own = Look::kQuestionSize;
+    s.setupRow(14);  // "tranquil", the longest
+    EXPECT_LT(line->size, own);
+    EXPECT_TRUE(line->wrap);
+    s.setupRow(2);  // "timid", short
+    EXPECT_FLOAT_EQ(line->size, own);
+    EXPECT_FALSE(line->wrap);
+    s.setupRow(14);
+    s.tap(s.button(s.rightSlot()));
+    s.advance(7.1);
+    ASSERT_EQ(s.sent(Msg::QuestionOver), 1);
+    if (s.game->questionRow != 14) {  // the next question is a shorter one
+        EXPECT_FLOAT_EQ(line->size, own);
+        EXPECT_FALSE(line->wrap);
+    }
+}
