@@ -23,10 +23,12 @@ constexpr int kItemOrder = 1;
 constexpr int kLabelOrder = 2;
 
 // Sizes keep a small margin to the neighbouring slots of each game's layout.
-constexpr Vec2 kGroupButton{3.6f, 1.26f};   // two columns 3.95 apart, rows about 1.4 apart
-constexpr Vec2 kWordButton{2.45f, 0.86f};   // three columns 2.65 apart, rows 1.23 apart
-constexpr float kCircle = 1.45f;            // zigzag neighbours about 1.8 apart
-constexpr float kNumberCircle = 2.7f;       // Factors' number, alone on the left
+constexpr Vec2 kGroupButton{3.7f, 1.26f};  // two columns 3.95 apart, rows about 1.4 apart
+constexpr Vec2 kWordButton{2.5f, 0.96f};   // three columns 2.65 apart, rows 1.23 apart
+constexpr float kCircle = 1.45f;           // zigzag neighbours about 1.8 apart
+// Small enough for the longest names ("tiger salamander", "cottage cheese") to fit their button.
+constexpr float kGroupLabel = 0.35f;
+constexpr float kNumberCircle = 2.7f;  // Factors' number, alone on the left
 
 Prefab tapButton(const std::string& currentGame, Vec2 size) {
     return Prefab{"SortButton", [currentGame, size](GameObject& o) {
@@ -89,11 +91,11 @@ Game* addGame(GameObject& gameManager, float adsPoint) {
 void Scenes::addSortingGames(GameObject& gameManager) {
     auto* animals = addGame<AnimalGroup>(gameManager, 1.0f);
     animals->btnPrefab = tapButton("animalgroup", kGroupButton);
-    animals->textprefab = label(0.38f);
+    animals->textprefab = label(kGroupLabel);
 
     auto* foods = addGame<FoodGroup>(gameManager, 1.0f);
     foods->btnPrefab = tapButton("foodgroup", kGroupButton);
-    foods->textprefab = label(0.38f);
+    foods->textprefab = label(kGroupLabel);
 
     auto* words = addGame<Vocabulary>(gameManager, 1.0f);
     words->btnPrefab = tapButton("vocabulary", kWordButton);

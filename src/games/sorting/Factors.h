@@ -19,12 +19,12 @@ public:
     Prefab questionImagetext;
 
     // This question.
-    int number = 0;                        // the number whose factors are asked
-    std::vector<int> NumberList;           // its factors, ascending
+    int number = 0;               // the number whose factors are asked
+    std::vector<int> NumberList;  // its factors, ascending
     int numFactors = 0;
-    std::array<int, kItems> randomNum{};   // the number on each circle
-    std::array<int, kItems> answerArray{}; // 1 where the circle is right
-    std::array<int, kItems> ranPlace{};    // screen slot of each circle
+    std::array<int, kItems> randomNum{};    // the number on each circle
+    std::array<int, kItems> answerArray{};  // 1 where the circle is right
+    std::array<int, kItems> ranPlace{};     // screen slot of each circle
     Ref<GameObject> quesImage, quesImagetext;
 
 protected:

@@ -7,7 +7,7 @@ GroupSortingGame::GroupSortingGame(const std::string& game, const GroupRow* rows
 
 const std::array<Vec2, GroupSortingGame::kItems>& GroupSortingGame::buttonPositions() {
     static const std::array<Vec2, kItems> at = {
-        Vec2{-0.45f, 0.45f}, Vec2{3.5f, 0.45f}, Vec2{3.5f, -0.93f},
+        Vec2{-0.45f, 0.45f},  Vec2{3.5f, 0.45f},  Vec2{3.5f, -0.93f},
         Vec2{-0.45f, -0.93f}, Vec2{3.5f, -2.36f}, Vec2{-0.45f, -2.36f},
     };
     return at;

@@ -24,7 +24,7 @@ public:
     int rowCount = 0;
 
     // This question, by item index.
-    std::string group;  // the asked group
+    std::string group;                        // the asked group
     std::array<int, kItems> ranAnswer{};      // table row shown on each item
     std::array<int, kItems> numAnswer{};      // 1 where the item is right
     std::array<int, kItems> pickNumAnswer{};  // rows drawn as right answers

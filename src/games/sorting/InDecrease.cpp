@@ -51,7 +51,8 @@ SortingQuestion InDecrease::drawQuestion() {
 }
 
 void InDecrease::buildExtras() {
-    for (int i = 0; i < kItems; ++i) btns[size_t(i)] = world().instantiate(circleShadow, targetPosition(i), groupObject.get());
+    for (int i = 0; i < kItems; ++i)
+        btns[size_t(i)] = world().instantiate(circleShadow, targetPosition(i), groupObject.get());
 }
 
 void InDecrease::checkDistanceBtn(int btnNum) {

@@ -14,9 +14,9 @@ public:
 
     // This question.
     bool askOdd = true;
-    std::array<int, 3> numOddEven{};      // the three right numbers
-    std::array<int, kItems> nonOddEven{}; // the number on each circle
-    std::array<int, 3> replaceNum{};      // the circles of the right numbers
-    std::array<int, kItems> answerArray{};// 1 where the circle is right
-    std::array<int, kItems> ranPlace{};   // screen slot of each circle
+    std::array<int, 3> numOddEven{};        // the three right numbers
+    std::array<int, kItems> nonOddEven{};   // the number on each circle
+    std::array<int, 3> replaceNum{};        // the circles of the right numbers
+    std::array<int, kItems> answerArray{};  // 1 where the circle is right
+    std::array<int, kItems> ranPlace{};     // screen slot of each circle
 };

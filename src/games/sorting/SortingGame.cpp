@@ -22,16 +22,20 @@ namespace {
 using Item = SortingFamily::Item;
 using Found = SortingFamily::Found;
 
-// The family table: how the six games differ in the shared lifecycle.
+// The family table: how the six games differ in the shared lifecycle. Orders are label / item;
+// FoodGroup and InDecrease set none at setup (their templates' orders stay).
+// clang-format off
 const SortingFamily kFamily[] = {
-    // game          clip             item          orders: set?  setup   raised  settled  found                     panel  colour
-    {"AnimalGroup", "animal-groups", Item::Button, true, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace, true, false},
-    {"FoodGroup", "food-groups", Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace, true, false},
-    {"Vocabulary", "vocabulary", Item::Button, true, {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace, false, true},
-    {"OddEven", "numbers", Item::Circle, true, {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, true, true},
-    {"Factors", "factors", Item::Circle, true, {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace, true, true},
-    {"InDecrease", "numbers", Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget, true, true},
+    // game        clip             item          set?   setup   raised  settled  found                    hides  colours
+    //                                                                                                     panel  labels
+    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     true,  false},
+    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     true,  false},
+    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     false, true},
+    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, true,  true},
+    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     true,  true},
+    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    true,  true},
 };
+// clang-format on
 const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, false, false};
 
 constexpr float kGrowSeconds = 1.0f;
@@ -205,7 +209,9 @@ void SortingGame::correctPick(int btnNum) {
         ParticleManager::playParticle("blast", item->worldPosition());
         Tweens& tweens = world().tweens();
         tweens.scale(item, own * 2, kGrowSeconds);
-        tweens.scale(item, own, kGrowSeconds, {.delay = kGrowSeconds});
+        TweenOptions afterGrowing;
+        afterGrowing.delay = kGrowSeconds;
+        tweens.scale(item, own, kGrowSeconds, afterGrowing);
         if (family_.found == Found::MovesToAnswerRow && foundBefore < int(answerRow.size()))
             tweens.move(item, answerRow[size_t(foundBefore)], kGrowSeconds);
     }
@@ -265,7 +271,12 @@ void SortingGame::dump(nlohmann::json& out) const {
         labels.push_back(question_.label[size_t(i)]);
         answers.push_back(question_.answer[size_t(i)]);
     }
-    out = {{"labels", labels},           {"answers", answers},          {"totalAnswer", totalAnswer},
-           {"correctNum", correctNum},   {"complete", complete_},       {"adsPoint", adsPoint},
-           {"textcolor", textcolor.hex()}, {"answerColor", answerColor.hex()}};
+    out = {{"labels", labels},
+           {"answers", answers},
+           {"totalAnswer", totalAnswer},
+           {"correctNum", correctNum},
+           {"complete", complete_},
+           {"adsPoint", adsPoint},
+           {"textcolor", textcolor.hex()},
+           {"answerColor", answerColor.hex()}};
 }

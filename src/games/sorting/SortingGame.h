@@ -21,11 +21,13 @@
 //     target circles), labelTemplate() for another label template, and answerRow for games whose
 //     found items move into a row of answers.
 //
-//   class AnimalGroup : public GroupSortingGame {
+//   class Factors : public SortingGame {
 //   public:
-//       COMPONENT_NAME(AnimalGroup)
-//       AnimalGroup();                            // SortingGame("AnimalGroup") + its content
-//       SortingQuestion drawQuestion() override;  // texts, rows, right items, positions
+//       COMPONENT_NAME(Factors)                   // the class name GameDecider looks for
+//       Factors() : SortingGame("Factors") {}     // takes its row of the family table
+//       SortingQuestion drawQuestion() override;  // the number, its factors, six circles
+//   protected:
+//       void buildExtras() override;              // the circle that shows the number
 //   };
 #include <array>
 #include <string>

@@ -7,8 +7,7 @@
 
 namespace {
 const Vec2 kButtonAt[Vocabulary::kItems] = {
-    {-1.06f, -1.17f}, {1.59f, -1.17f}, {4.24f, -1.17f},
-    {-1.06f, -2.4f},  {1.59f, -2.4f},  {4.24f, -2.4f},
+    {-1.06f, -1.17f}, {1.59f, -1.17f}, {4.24f, -1.17f}, {-1.06f, -2.4f}, {1.59f, -2.4f}, {4.24f, -2.4f},
 };
 
 bool isWordOf(int row, const char* word) {

@@ -1,0 +1,73 @@
+// Food groups: its table, its draws, its texts and its template orders.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "SortingTestScene.h"
+#include "engine/Random.h"
+#include "games/sorting/FoodGroup.h"
+#include "games/sorting/FoodGroupContent.h"
+
+TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroupOrnbreadIncluded) {
+    ASSERT_EQ(kFoodRowCount, 68);
+    checkGroupTable(kFoodRows, kFoodRowCount);
+    struct Row {
+        int row;
+        const char* name;
+        const char* group;
+    } rows[] = {{0, "apple", "Fruit"},          {13, "pineapple", "Fruit"},     {14, "broccoli", "Vegetable"},
+                {26, "bok choy", "Vegetable"},  {28, "cucumbers", "Vegetable"}, {29, "amaranth", "Grain"},
+                {40, "ornbread", "Grain"},      {42, "grits", "Grain"},         {43, "beef", "Protein"},
+                {50, "tuna", "Protein"},        {56, "cashews", "Protein"},     {57, "butter", "Dairy"},
+                {63, "butter blends", "Dairy"}, {67, "cream", "Dairy"}};
+    for (auto& r : rows) {
+        EXPECT_STREQ(kFoodRows[r.row].name, r.name) << r.row;
+        EXPECT_STREQ(kFoodRows[r.row].group, r.group) << r.row;
+    }
+}
+
+TEST(FoodGroup, EveryDrawShowsSixFoodsWithTheAskedGroupsOnesMarkedRight) {
+    FoodGroup g;
+    checkGroupDraws(g);
+}
+
+TEST(FoodGroup, InstructionKeepsItsWordingForEveryGroup) {
+    FoodGroup g;
+    std::set<std::string> seen;
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        Random::seed(seed);
+        SortingQuestion q = g.drawQuestion();
+        EXPECT_EQ(q.title, "FOOD GROUPS");
+        EXPECT_EQ(q.instruction, "Tap the food items that belongs to " + g.group + " Group");
+        seen.insert(q.instruction);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(seen.count("Tap the food items that belongs to Dairy Group"));
+}
+
+TEST(FoodGroup, ButtonsKeepTheirTemplatesOrdersUntilARightPickThenSettleToTwoAndOne) {
+    SortingScene sc;
+    auto* g = sc.game<FoodGroup>();
+    // Templates with orders of their own, to see that setup leaves them.
+    g->btnPrefab = Prefab{"b", [](GameObject& o) {
+                              o.add<Sprite>("images/button", Vec2{3, 1}, 7);
+                              Collider::box(o, {3, 1});
+                              o.add<NewTouch>()->currentGame = "foodgroup";
+                          }};
+    g->textprefab = Prefab{"t", [](GameObject& o) { o.add<Text>()->order = 8; }};
+    ASSERT_TRUE(sc.setUp(g));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(spriteOrder(g->btn(i)), 7);
+        EXPECT_EQ(textOrder(g->btnText(i)), 8);
+    }
+    const int r = itemsWhere(*g, true)[0];
+    sc.s.tap(g->btn(r));
+    EXPECT_EQ(spriteOrder(g->btn(r)), 3);
+    EXPECT_EQ(textOrder(g->btnText(r)), 4);
+    sc.s.advance(1.6);
+    EXPECT_EQ(spriteOrder(g->btn(r)), 1);
+    EXPECT_EQ(textOrder(g->btnText(r)), 2);
+    const int other = itemsWhere(*g, false)[0];
+    EXPECT_EQ(spriteOrder(g->btn(other)), 7);
+}

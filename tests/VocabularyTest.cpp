@@ -1,0 +1,84 @@
+// Vocabulary: its table, its draws and its question line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "SortingTestScene.h"
+#include "engine/Random.h"
+#include "games/sorting/Vocabulary.h"
+#include "games/sorting/VocabularyContent.h"
+#include "quiz/QuestionManager.h"
+
+namespace {
+bool isWordOfRow(int row, const std::string& word) {
+    for (int c = 1; c <= 3; ++c)
+        if (word == kVocabularyRows[row][size_t(c)]) return true;
+    return false;
+}
+}  // namespace
+
+TEST(Vocabulary, TableHasTwelveLongWordsWithThreeShortWordsEachAllDifferent) {
+    ASSERT_EQ(kVocabularyRowCount, 12);
+    std::set<std::string> all;
+    for (auto& row : kVocabularyRows)
+        for (const char* cell : row) all.insert(cell);
+    EXPECT_EQ(all.size(), 48u);
+    EXPECT_STREQ(kVocabularyRows[0][0], "beautiful");
+    EXPECT_STREQ(kVocabularyRows[0][3], "Fuel");
+    EXPECT_STREQ(kVocabularyRows[5][3], "On");
+    EXPECT_STREQ(kVocabularyRows[11][0], "accomplishment");
+    EXPECT_STREQ(kVocabularyRows[11][3], "Talent");
+}
+
+TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirstWordsWrong) {
+    Vocabulary g;
+    std::set<int> asked, rightSlots;
+    for (uint32_t seed = 0; seed < 3000; ++seed) {
+        Random::seed(seed);
+        SortingQuestion q = g.drawQuestion();
+        const int a = g.questionRow;
+        ASSERT_GE(a, 0);
+        ASSERT_LT(a, kVocabularyRowCount);
+        asked.insert(a);
+        EXPECT_EQ(q.questionLine, kVocabularyRows[a][0]);
+        ASSERT_EQ(q.itemCount, 6);
+        EXPECT_EQ(q.totalAnswer, 3);
+        std::set<std::string> rightWords, wrongWords;
+        for (int i = 0; i < 6; ++i) {
+            const std::string& word = q.label[size_t(i)];
+            if (q.answer[size_t(i)] == 1) {
+                EXPECT_TRUE(isWordOfRow(a, word)) << seed << " " << word;
+                rightWords.insert(word);
+                rightSlots.insert(i);
+            } else {
+                EXPECT_FALSE(isWordOfRow(a, word)) << seed << " " << word;
+                const int row = g.ranAnswer[size_t(i)];
+                EXPECT_NE(row, a);
+                EXPECT_EQ(word, kVocabularyRows[row][1]);
+                wrongWords.insert(word);
+            }
+        }
+        EXPECT_EQ(rightWords.size(), 3u) << "seed " << seed;
+        EXPECT_EQ(wrongWords.size(), 3u) << "seed " << seed;
+    }
+    EXPECT_EQ(asked.size(), 12u) << "every row, accomplishment included, can be asked";
+    EXPECT_EQ(rightSlots.size(), 6u) << "a right word can stand on any button";
+}
+
+TEST(Vocabulary, TheBigWordShowsOnTheVisibleQuestionLineWithTheScenesTexts) {
+    SortingScene sc;
+    auto* g = sc.game<Vocabulary>();
+    EXPECT_EQ(g->OnGameTitle, "VOCABULARY");
+    ASSERT_TRUE(sc.setUp(g));
+    EXPECT_EQ(QuestionManager::titleText->text, "VOCABULARY");
+    EXPECT_EQ(QuestionManager::instructionText->text, g->OnQuestionText);
+    sc.s.advance(0.05);
+    ASSERT_TRUE(QuestionManager::QuestionText);
+    EXPECT_EQ(QuestionManager::QuestionText->text, kVocabularyRows[g->questionRow][0]);
+    EXPECT_TRUE(QuestionManager::QuestionText->visible);
+    auto* panel = sc.s.component<Sprite>("Title_Question");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible);
+}
