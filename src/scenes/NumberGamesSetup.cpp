@@ -30,9 +30,10 @@ constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots about 1
 constexpr Vec2 kKey{0.84f, 0.72f};           // keys 0.93 apart across, 0.78 down
 constexpr Vec2 kWideKey{1.16f, 0.72f};       // Clear and Enter, 1.26 apart
 constexpr Vec2 kScreen{2.9f, 0.74f};         // over the three key columns
+constexpr Vec2 kWideScreen{3.3f, 0.74f};     // room on the left for a text that starts at x 3.26
 constexpr float kGridBox = 0.78f;            // grid cells 0.9 apart
-constexpr Vec2 kGrid{5.9f, 4.72f};           // holds the numbers, the sign and the boxes
-constexpr float kNumberBox = 1.3f;           // number boxes 1.4 to 1.5 apart
+constexpr Vec2 kGrid{5.9f, 5.3f};            // holds the numbers, the sign and the boxes, border clear
+constexpr float kNumberBox = 1.36f;          // number boxes 1.4 to 1.5 apart
 
 constexpr Color kEquationLabel = Look::kInk;
 constexpr Color kSelectedLabel{225, 95, 20, 255};
@@ -70,11 +71,11 @@ Prefab key(const std::string& name, const std::string& image, Vec2 size, const s
 }
 
 // The screen text shows "0" until the first key, as after a clearing.
-void furnishKeypad(KeypadGame& g, Text::Align screenAlign) {
+void furnishKeypad(KeypadGame& g, Vec2 screen, Text::Align screenAlign) {
     g.numBtn = key("NumberKey", "images/key", kKey, "num");
     g.clearBtn = key("ClearKey", "images/key_clear", kWideKey, "clear");
     g.enterBtn = key("EnterKey", "images/key_enter", kWideKey, "enter");
-    g.calcuScreen = picture("CalculatorScreen", "images/screen", kScreen);
+    g.calcuScreen = picture("CalculatorScreen", "images/screen", screen);
     g.numBtntext = label("KeyLabel", 0.46f, kTextOrder, kKeyLabel);
     g.clearBtntext = label("ClearLabel", 0.34f, kTextOrder, Color{190, 50, 50, 255}, "Clear");
     g.enterBtntext = label("EnterLabel", 0.34f, kTextOrder, Color{40, 120, 40, 255}, "Enter");
@@ -123,11 +124,11 @@ void Scenes::addNumberGames(GameObject& gameManager) {
     furnishEquations(*gameManager.add<MultiDivision>());
 
     auto* times = gameManager.add<Multiplication>();
-    furnishKeypad(*times, Text::Align::Center);
+    furnishKeypad(*times, kScreen, Text::Align::Center);
     times->tablePrefab = grid();
     for (int n = 1; n <= Multiplication::kBoxes; ++n) times->boxprefab.push_back(gridBox(n));
     times->textPrefab = label("GridNumber", 0.5f, kTextOrder, kGridNumbers);
-    times->answerText = label("Product", 0.38f, kProductOrder, kHiddenProduct);
+    times->answerText = label("Product", 0.42f, kProductOrder, kHiddenProduct);
     times->textcolor = kProduct;
     times->hidecolor = kHiddenProduct;
     times->selectColor = kSelectedBox;
@@ -136,8 +137,8 @@ void Scenes::addNumberGames(GameObject& gameManager) {
 
     auto* next = gameManager.add<NextNumberGame>();
     // Its screen text stands at the screen's left end and reads from there.
-    furnishKeypad(*next, Text::Align::Left);
+    furnishKeypad(*next, kWideScreen, Text::Align::Left);
     next->btnPrefab = picture("NumberBox", "images/circle_button", {kNumberBox, kNumberBox});
-    next->textprefab = label("NumberBoxText", 0.5f, kTextOrder, Look::kInk);
+    next->textprefab = label("NumberBoxText", 0.44f, kTextOrder, Look::kInk);
     next->textcolor = Look::kInk;
 }

@@ -17,11 +17,22 @@
 
 Multiplication::Multiplication() : KeypadGame("multiplication", {4.68f, 1.35f}) {}
 
-namespace {
-void setWrap(bool on) {
-    if (auto* text = QuestionManager::instructionText.get()) text->wrap = on;
+// The instruction needs two lines here. While they wrap they stand a little lower, between the
+// title and the grid (the panel is hidden, so the question line's place is free).
+void Multiplication::setWrap(bool on) {
+    Text* text = QuestionManager::instructionText.get();
+    if (!text) return;
+    text->wrap = on;
+    GameObject* line = text->gameObject();
+    if (on && !wrapMoved_) {
+        instructionY_ = line->position.y;
+        line->position.y -= kWrappedDrop;
+        wrapMoved_ = true;
+    } else if (!on && wrapMoved_) {
+        line->position.y = instructionY_;
+        wrapMoved_ = false;
+    }
 }
-}  // namespace
 
 void Multiplication::SetupQuestion() {
     beginQuestion();

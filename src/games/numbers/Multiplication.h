@@ -18,6 +18,7 @@ public:
     static constexpr float kRowX = -2.3f;
     static constexpr float kRowY[kRows] = {0.0f, -0.9f, -1.76f, -2.644f};
     static constexpr Vec2 kSymbolAt{-2.3f, 0.99f};
+    static constexpr float kWrappedDrop = 0.4f;  // the wrapped instruction's shift down
 
     Multiplication();
     void SetupQuestion() override;
@@ -58,5 +59,8 @@ private:
     bool solved(int box) const;
     // Selected: selectColor and "glowing"; otherwise defaultColor and "stable".
     void setSelected(int box, bool selected);
+    void setWrap(bool on);
     int boxCount_ = 0;  // boxes actually built; all of them solved ends the question
+    float instructionY_ = 0;
+    bool wrapMoved_ = false;
 };

@@ -93,7 +93,7 @@ void NextNumberGame::checkNumber() {
         if (Sprite* s = box->get<Sprite>()) s->order = 2;
         ParticleManager::playParticle("blast", box->worldPosition());
         world().tweens().scale(box, {own.x * 2, own.y * 2}, 1.0f);
-        world().tweens().scale(box, own, 1.0f, {.delay = 1.0f});
+        world().tweens().scale(box, own, 1.0f, {.delay = 1.0f, .onComplete = {}});
     }
     lockKeypad();
     if (gameDecider) gameDecider->characterYes();
