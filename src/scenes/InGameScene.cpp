@@ -64,12 +64,17 @@ void Scenes::buildInGame(World& w) {
 
     companion(w);
 
-    GameObject* panel = w.create("Title_Question");
-    panel->position = {0.9f, 3.75f};
-    panel->add<Sprite>("images/panel", Vec2{15.2f, 2.6f}, 20);
-    GameObject* title = line(w, "TitleText", panel, {0.9f, 4.55f}, Look::kTitleSize, true);
+    // The board at the top holds the title and the instruction; "Title_Question" is the plate of
+    // the question line inside it, which some games hide while they run.
+    GameObject* board = w.create("QuestionBoard");
+    board->position = {0.9f, 3.75f};
+    board->add<Sprite>("images/panel", Vec2{15.2f, 2.6f}, 19);
+    GameObject* title = line(w, "TitleText", board, {0.9f, 4.55f}, Look::kTitleSize, true);
     title->get<Text>()->color = Look::kSoftInk;
-    GameObject* instruction = line(w, "InstructionText", panel, {0.9f, 3.85f}, Look::kInstructionSize, false);
+    GameObject* instruction = line(w, "InstructionText", board, {0.9f, 3.85f}, Look::kInstructionSize, false);
+    GameObject* panel = w.create("Title_Question");
+    panel->position = {0.9f, 3.1f};
+    panel->add<Sprite>("images/question_strip", Vec2{14.2f, 0.78f}, 20);
     GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.1f}, Look::kQuestionSize, true);
 
     GameObject* questions = w.create("QuestionManager");
