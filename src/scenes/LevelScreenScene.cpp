@@ -81,7 +81,7 @@ void loadingOverlay(World& w, TouchChangeScene* nav) {
     GameObject* overlay = sprite(w, "LoadingScene", nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
     // Covers the screen while shown, so no second level can be chosen during the load.
     Collider::box(*overlay, {17.78f, 10});
-    text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kTitle, 102, true);
+    text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kBanner, 102, true);
     sprite(w, "LoadingOwl", overlay, {0, -2.7f}, "images/owl", {1.5f, 2.3f}, 101);
     sprite(w, "LoadingFrame", overlay, {0, -0.3f}, "images/loading_frame", {8.4f, 1.0f}, 101);
     // The bar grows from its left end: the sprite sits right of the scaled object.
