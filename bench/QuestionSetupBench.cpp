@@ -33,7 +33,7 @@ struct GameSceneForBench {
     // Removes the question's objects and lets the world settle, outside the timing.
     void clear() {
         if (GameObject* g = app.world().find("groupObject")) app.world().destroy(g);
-        app.world().frame(0);
+        app.world().frame(1.0 / 60);  // lets the question line's short routine finish
     }
 };
 

@@ -1,0 +1,32 @@
+#include "games/choice/Percentage1.h"
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "games/choice/PercentageContent.h"
+
+Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}
+
+ChoiceValues Percentage1::values() const { return percentageValues("Percentage1", "percentage1"); }
+
+void Percentage1::drawQuestion() {
+    smallnum = PercentageContent::kSmallNum;
+    percent = PercentageContent::kPercent;
+    bignum = PercentageContent::kBigNum;
+    const int last = int(bignum.size()) - 1;
+    questionRow = -1;  // no content table: the question is computed
+    askedPercent = Random::range(0, last);
+    askedBase = Random::range(0, last);
+    const float right = percent[size_t(askedPercent)] * bignum[size_t(askedBase)];
+    drawAnswers(right, [this, last] {
+        int d = Random::range(0, last);
+        int e = Random::range(0, last);
+        return percent[size_t(d)] * bignum[size_t(e)];
+    });
+}
+
+std::string Percentage1::questionText() const {
+    return "What is the " + shortest(smallnum[size_t(askedPercent)]) + "% of " + shortest(bignum[size_t(askedBase)]);
+}
+
+std::string Percentage1::answerLabel(float value) const { return std::to_string(std::lround(value)); }

@@ -1,0 +1,38 @@
+#include "games/choice/Percentage2.h"
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "games/choice/PercentageContent.h"
+
+Percentage2::Percentage2()
+    : PercentageGame(PercentageContent::kXPos2),
+      smallNumArray(PercentageContent::kSmallNumArray),
+      largeNumArray(PercentageContent::kLargeNumArray) {}
+
+ChoiceValues Percentage2::values() const { return percentageValues("Percentage2", "percentage2"); }
+
+float Percentage2::answerOf(int row) const {
+    if (row < 0 || row >= int(smallNumArray.size()) || largeNumArray[size_t(row)] == 0) return 0;
+    return smallNumArray[size_t(row)] / largeNumArray[size_t(row)] * 100.0f;
+}
+
+void Percentage2::drawQuestion() {
+    askedRow = Random::range(0, int(smallNumArray.size()) - 1);
+    questionRow = askedRow;
+    drawAnswers(answerOf(askedRow), [] {
+        return float(Random::range(PercentageContent::kWrongMin, PercentageContent::kWrongMax));
+    });
+}
+
+std::string Percentage2::questionText() const {
+    return "How many percent of " + shortest(largeNumArray[size_t(askedRow)]) + " is " +
+           shortest(smallNumArray[size_t(askedRow)]) + "?";
+}
+
+std::string Percentage2::answerLabel(float value) const {
+    long tenths = std::lround(value * 10.0f);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(std::labs(tenths % 10));
+    return text + "%";
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The percentage games' number tables and the places of their four round buttons.
+#include <array>
+
+namespace PercentageContent {
+// Percentage1: "What is the smallnum[a]% of bignum[b]"; the answer is percent[a] x bignum[b].
+inline constexpr std::array<float, 9> kSmallNum = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+inline constexpr std::array<float, 9> kPercent = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+inline constexpr std::array<float, 9> kBigNum = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+
+// Percentage2: "How many percent of largeNumArray[r] is smallNumArray[r]?"; the answer is
+// part / whole x 100.
+inline constexpr std::array<float, 18> kSmallNumArray = {10, 20, 30, 40, 50, 60, 70, 80, 90,
+                                                         100, 10, 20, 20, 30, 30, 70, 20, 16};
+inline constexpr std::array<float, 18> kLargeNumArray = {100, 200, 300, 400, 500, 600, 700, 800, 900,
+                                                         1000, 50, 50, 80, 60, 120, 500, 500, 800};
+// Percentage2's wrong answers are whole percentages from this range.
+inline constexpr int kWrongMin = 20;
+inline constexpr int kWrongMax = 99;
+
+// The buttons stand in one row; x of screen positions 0 to 3.
+inline constexpr float kRowY = -1.72f;
+inline constexpr std::array<float, 4> kXPos1 = {-1.79f, 0.47f, 2.72f, 4.95f};
+inline constexpr std::array<float, 4> kXPos2 = {-1.79f, 0.57f, 2.92f, 5.24f};
+
+// Position orders: slot i stands at screen position kOrders[order][i].
+inline constexpr std::array<std::array<int, 4>, 3> kOrders = {{{3, 0, 1, 2}, {2, 0, 3, 1}, {2, 0, 1, 3}}};
+}  // namespace PercentageContent
