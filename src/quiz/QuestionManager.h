@@ -15,6 +15,9 @@ public:
     static void setInstructionText(const std::string& text);
     // A routine for the caller to start on itself: the question line changes a moment later.
     static Routine setQuestionText(std::string text);
+    // Hides or shows the question panel "Title_Question": its plate and the question line. The
+    // object stays active, so it can still be found by name; the title and instruction stay.
+    static void showQuestionPanel(bool shown);
 
     Ref<GameObject> instrucTextObj, titleTextObj, questionTextObj;  // set in the scene
     static inline Ref<Text> instructionText, titleText, QuestionText;

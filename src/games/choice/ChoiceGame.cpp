@@ -255,14 +255,8 @@ Routine ChoiceGame::delayedDestroyObjects() {
     if (gameDecider) gameDecider->decideWhichGame();
 }
 
-// The panel's texts are its children: hiding it hides its picture and the question line, and
-// keeps the title and instruction, which the games that hide it still write to.
 void ChoiceGame::setPanelShown(bool shown) {
-    if (!panel_.get()) panel_ = find("Title_Question");
-    GameObject* panel = panel_.get();
-    if (!panel) return;
-    if (auto* sprite = panel->get<Sprite>()) sprite->visible = shown;
-    if (auto* question = QuestionManager::QuestionText.get()) question->visible = shown;
+    QuestionManager::showQuestionPanel(shown);
 }
 
 void ChoiceGame::setInstructionWrap(bool on) {

@@ -201,7 +201,6 @@ private:
     mutable bool valuesCached_ = false;
     bool intro = true;
     bool solved_ = false;  // a right pick was taken for the question that is up
-    Ref<GameObject> panel_;  // "Title_Question", kept once found
     FittedLine fittedQuestion_, fittedInstruction_;
     std::array<Ref<GameObject>, kMaxButtons> buttons_;
     std::array<Ref<GameObject>, kMaxButtons> labels_;

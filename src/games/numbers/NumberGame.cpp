@@ -80,10 +80,6 @@ Routine NumberGame::delayedDestroyObjects() {
     if (gameDecider) gameDecider->decideWhichGame();
 }
 
-// The title and instruction are children of the panel and stay: the number games still write to
-// them. Its picture and the question line (maybe left over from another game) go.
 void NumberGame::setPanelShown(bool shown) {
-    if (GameObject* panel = alive(questionBG))
-        if (auto* sprite = panel->get<Sprite>()) sprite->visible = shown;
-    if (auto* question = QuestionManager::QuestionText.get()) question->visible = shown;
+    QuestionManager::showQuestionPanel(shown);
 }

@@ -182,14 +182,9 @@ void SortingGame::setColliders(GameObject* o, bool enabled) {
         if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = enabled;
 }
 
-// The panel's texts are its children: hiding it hides its picture and the question line and keeps
-// the title and instruction, which these games still need. The object stays active, so it is
-// found again by name.
 void SortingGame::setPanelShown(bool shown) {
     if (!questionBG) questionBG = find("Title_Question");
-    if (GameObject* panel = questionBG.get())
-        if (auto* sprite = panel->get<Sprite>()) sprite->visible = shown;
-    if (auto* line = QuestionManager::QuestionText.get()) line->visible = shown;
+    QuestionManager::showQuestionPanel(shown);
 }
 
 // ---------------------------------------------------------------- picks
