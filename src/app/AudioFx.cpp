@@ -1,6 +1,10 @@
 #include "app/AudioFx.h"
 
-void AudioFx::start() { audioFx = get<AudioSource>(); }
+void AudioFx::start() {
+    audioFx = get<AudioSource>();
+    correctFx = AudioClip::load("audio/fx/correct");
+    wrongFx = AudioClip::load("audio/fx/wrong");
+}
 
 void AudioFx::playCorrectAudio() {
     correctFx = AudioClip::load("audio/fx/correct");

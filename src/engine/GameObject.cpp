@@ -4,7 +4,9 @@
 
 #include "engine/World.h"
 
-GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(world) {}
+GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(world) {
+    components_.reserve(4);  // most objects carry a few; one allocation instead of three
+}
 
 GameObject::~GameObject() = default;
 

@@ -5,14 +5,18 @@
 // once its target has gone, instead of dangling.
 class Trackable {
 public:
-    Trackable() : alive_(std::make_shared<char>(0)) {}
+    Trackable() = default;
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
     virtual ~Trackable() = default;
-    std::weak_ptr<char> token() const { return alive_; }
+    // Made when first asked for: most objects are never pointed at, and a question builds many.
+    std::weak_ptr<char> token() const {
+        if (!alive_) alive_ = std::make_shared<char>(0);
+        return alive_;
+    }
 
 private:
-    std::shared_ptr<char> alive_;
+    mutable std::shared_ptr<char> alive_;
 };
 
 template <class T>

@@ -59,8 +59,7 @@ void World::endBuild() {
     if (--buildDepth_ > 0) return;
     auto list = std::move(toAwaken_);
     toAwaken_.clear();
-    for (auto& ref : list)
-        if (auto* c = ref.get()) awaken(c);
+    for (Component* c : list) awaken(c);
 }
 
 void World::destroy(GameObject* object) {
@@ -97,6 +96,9 @@ void World::flushDestroyed() {
         doomed_.clear();
         for (auto* o : list) finishObject(o);
         // Components' onDestroy may have destroyed more; those go in the next round.
+        auto gone = [](const Component* c) { return c->gameObject()->finished_; };
+        std::erase_if(toAwaken_, gone);
+        std::erase_if(toStart_, gone);
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->finished_; });
     }
 }
@@ -179,20 +181,20 @@ void World::loadSceneNow(const std::string& name) {
 }
 
 void World::runStarts() {
-    auto list = std::move(toStart_);
-    toStart_.clear();
-    std::vector<Ref<Component>> later;
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (!c || c->started_ || c->gameObject()->destroyed()) continue;
+    // start() may add components (they wait for the next frame) or destroy objects (they stay
+    // until the end of the frame), so the list is swapped out first.
+    std::vector<Component*> list;
+    list.swap(toStart_);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ || c->gameObject()->destroyed()) continue;
         if (!c->gameObject()->activeInHierarchy()) {
-            later.push_back(ref);
+            toStart_.push_back(c);
             continue;
         }
         c->started_ = true;
         c->start();
     }
-    for (auto& r : later) toStart_.push_back(r);
 }
 
 void World::runUpdates(float dt) {

@@ -105,8 +105,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> doomed_;
-    std::vector<Ref<Component>> toAwaken_;
-    std::vector<Ref<Component>> toStart_;
+    // Raw pointers: flushDestroyed() takes out the components of objects it removes.
+    std::vector<Component*> toAwaken_;
+    std::vector<Component*> toStart_;
     std::map<std::string, std::function<void(World&)>> scenes_;
     std::map<std::string, Prefab> prefabs_;
     std::string sceneName_, pendingScene_;

@@ -15,7 +15,13 @@ void playOn(const std::shared_ptr<AudioClip>& clip) {
 }
 }  // namespace
 
-void QuestionAnswerAudio::awake() { audioPlayer = get<AudioSource>(); }
+void QuestionAnswerAudio::awake() {
+    audioPlayer = get<AudioSource>();
+    // Read the clips' headers while the scene loads rather than in the middle of a question.
+    AudioClip::load("audio/questions/tap-the-correct-answer");
+    for (int n = 1; n <= 9; ++n) AudioClip::load("audio/positive/positive-" + std::to_string(n));
+    for (int n = 1; n <= 11; ++n) AudioClip::load("audio/negative/negative-" + std::to_string(n));
+}
 
 void QuestionAnswerAudio::queQuestion(const std::string& type, const std::string&, const std::string&) {
     for (auto* game : kGames) {
