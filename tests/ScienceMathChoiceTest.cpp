@@ -13,6 +13,7 @@
 #include "ScienceMathChoiceScene.h"
 #include "engine/Animator.h"
 #include "engine/Sprite.h"
+#include "TextMeasure.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "games/choice/Percentage1.h"
 #include "games/choice/Percentage2.h"
@@ -177,35 +178,6 @@ INSTANTIATE_TEST_SUITE_P(Games, ScienceMathPick, ::testing::ValuesIn(kPickCases)
 // ---------------------------------------------------------------- on screen
 
 namespace {
-// Measures text as the window draws it, at the screenshots' 72 pixels a world unit.
-class TextMeasure {
-public:
-    static constexpr float kPixelsPerUnit = 72.0f;
-    TextMeasure() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (renderer_) cache_ = std::make_unique<SdlTextCache>(renderer_);
-    }
-    ~TextMeasure() {
-        cache_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ready() const { return cache_ != nullptr; }
-    // Width and height in world units; wrapWidth 0 keeps one line.
-    Vec2 size(const std::string& text, float letterHeight, bool bold, float wrapWidth = 0) {
-        int px = int(std::lround(letterHeight * kPixelsPerUnit));
-        int wrapPx = wrapWidth > 0 ? int(std::lround(wrapWidth * kPixelsPerUnit)) : 0;
-        auto r = cache_->get(text, px, bold, wrapPx, true, 0);
-        return {float(r.width) / kPixelsPerUnit, float(r.height) / kPixelsPerUnit};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlTextCache> cache_;
-};
-
 // Every label a game shows over many questions, with its button and label as the scene makes them.
 struct Shown {
     std::set<std::string> labels;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SortingTestScene.h"
+#include "TextMeasure.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "games/sorting/AnimalGroup.h"
 #include "games/sorting/AnimalGroupContent.h"
@@ -24,32 +25,6 @@
 #include "quiz/QuestionManager.h"
 
 namespace {
-// Text as the window draws it, at the screenshots' 72 pixels a world unit.
-class TextMeasure {
-public:
-    static constexpr float kPixelsPerUnit = 72.0f;
-    TextMeasure() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (renderer_) cache_ = std::make_unique<SdlTextCache>(renderer_);
-    }
-    ~TextMeasure() {
-        cache_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ready() const { return cache_ != nullptr; }
-    Vec2 size(const std::string& text, const Text& look) {
-        auto r = cache_->get(text, int(std::lround(look.size * kPixelsPerUnit)), look.bold, 0, true, 0);
-        return {float(r.width) / kPixelsPerUnit, float(r.height) / kPixelsPerUnit};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlTextCache> cache_;
-};
-
 // Room for a label on an item as the scene makes it: clear of a button's rounded ends, or of a
 // circle's rim.
 Vec2 roomOn(GameObject* item) {

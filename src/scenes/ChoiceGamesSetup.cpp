@@ -2,40 +2,18 @@
 // and activity points.
 #include <string>
 
-#include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
 #include "games/choice/ContextClues.h"
 #include "games/choice/DictionaryGame.h"
 #include "games/choice/PartOfSpeech1.h"
 #include "games/choice/PartOfSpeech2.h"
 #include "games/choice/Tenses.h"
-#include "quiz/NewTouch.h"
 #include "scenes/Look.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace {
 constexpr int kButtonOrder = 2;  // labels draw just above their buttons, the burst (5) above both
-
-// An answer button whose touch area is its picture.
-Prefab answerButton(const std::string& currentGame, Vec2 size) {
-    return Prefab{"AnswerButton", [currentGame, size](GameObject& o) {
-                      o.add<Sprite>("images/button", size, kButtonOrder);
-                      Collider::box(o, size);
-                      o.add<NewTouch>()->currentGame = currentGame;
-                  }};
-}
-
-Prefab answerLabel(float letterHeight) {
-    return Prefab{"AnswerLabel", [letterHeight](GameObject& o) {
-                      auto* t = o.add<Text>();
-                      t->size = letterHeight;
-                      t->bold = true;
-                      t->color = Look::kInk;
-                      t->order = kButtonOrder + 1;
-                  }};
-}
 
 struct Look4 {
     Vec2 button;
@@ -45,12 +23,9 @@ struct Look4 {
 
 template <class Game>
 void addGame(GameObject& gameManager, const std::string& currentGame, const Look4& look) {
-    auto* game = gameManager.add<Game>();
-    game->btnPrefab = answerButton(currentGame, look.button);
-    game->textprefab = answerLabel(look.label);
-    game->textcolor = Look::kInk;
-    game->answerColor = Look::kRightAnswer;
-    game->adsPoint = look.adsPoint;
+    auto* game = Scenes::addQuizGame<Game>(gameManager, look.adsPoint);
+    game->btnPrefab = Scenes::touchButton("AnswerButton", currentGame, look.button, kButtonOrder);
+    game->textprefab = Scenes::labelTemplate("AnswerLabel", look.label, kButtonOrder + 1);
 }
 }  // namespace
 

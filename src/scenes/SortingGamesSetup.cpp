@@ -15,6 +15,7 @@
 #include "quiz/NewTouch.h"
 #include "quiz/NumbersDragScript.h"
 #include "scenes/Look.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -31,19 +32,11 @@ constexpr float kGroupLabel = 0.35f;
 constexpr float kNumberCircle = 2.7f;  // Factors' number, alone on the left
 
 Prefab tapButton(const std::string& currentGame, Vec2 size) {
-    return Prefab{"SortButton", [currentGame, size](GameObject& o) {
-                      o.add<Sprite>("images/button", size, kItemOrder);
-                      Collider::box(o, size);
-                      o.add<NewTouch>()->currentGame = currentGame;
-                  }};
+    return Scenes::touchButton("SortButton", currentGame, size, kItemOrder);
 }
 
 Prefab tapCircle(const std::string& currentGame) {
-    return Prefab{"SortCircle", [currentGame](GameObject& o) {
-                      o.add<Sprite>("images/circle_button", Vec2{kCircle, kCircle}, kItemOrder);
-                      Collider::circle(o, kCircle / 2);
-                      o.add<NewTouch>()->currentGame = currentGame;
-                  }};
+    return Scenes::touchCircle("SortCircle", currentGame, kCircle, kItemOrder);
 }
 
 // A number the child drags onto its target circle.
@@ -69,51 +62,37 @@ Prefab bigNumberCircle() {
 }
 
 Prefab label(float letterHeight, int order = kLabelOrder) {
-    return Prefab{"SortLabel", [letterHeight, order](GameObject& o) {
-                      auto* t = o.add<Text>();
-                      t->size = letterHeight;
-                      t->bold = true;
-                      t->color = Look::kInk;
-                      t->order = order;
-                  }};
+    return Scenes::labelTemplate("SortLabel", letterHeight, order);
 }
 
-template <class Game>
-Game* addGame(GameObject& gameManager, float adsPoint) {
-    auto* game = gameManager.add<Game>();
-    game->textcolor = Look::kInk;
-    game->answerColor = Look::kRightAnswer;
-    game->adsPoint = adsPoint;
-    return game;
-}
 }  // namespace
 
 void Scenes::addSortingGames(GameObject& gameManager) {
-    auto* animals = addGame<AnimalGroup>(gameManager, 1.0f);
+    auto* animals = addQuizGame<AnimalGroup>(gameManager, 1.0f);
     animals->btnPrefab = tapButton("animalgroup", kGroupButton);
     animals->textprefab = label(kGroupLabel);
 
-    auto* foods = addGame<FoodGroup>(gameManager, 1.0f);
+    auto* foods = addQuizGame<FoodGroup>(gameManager, 1.0f);
     foods->btnPrefab = tapButton("foodgroup", kGroupButton);
     foods->textprefab = label(kGroupLabel);
 
-    auto* words = addGame<Vocabulary>(gameManager, 1.0f);
+    auto* words = addQuizGame<Vocabulary>(gameManager, 1.0f);
     words->btnPrefab = tapButton("vocabulary", kWordButton);
     words->textprefab = label(Look::kLabelSize);
     words->OnGameTitle = "VOCABULARY";
     words->OnQuestionText = "Tap the 3 words made from the letters of the big word.";
 
-    auto* oddEven = addGame<OddEven>(gameManager, 1.0f);
+    auto* oddEven = addQuizGame<OddEven>(gameManager, 1.0f);
     oddEven->circle = tapCircle("oddeven");
     oddEven->textprefab = label(0.5f);
 
-    auto* factors = addGame<Factors>(gameManager, 1.0f);
+    auto* factors = addQuizGame<Factors>(gameManager, 1.0f);
     factors->circle = tapCircle("factors");
     factors->circletext = label(0.5f);
     factors->questionImage = bigNumberCircle();
     factors->questionImagetext = label(0.95f, kItemOrder + 1);
 
-    auto* order = addGame<InDecrease>(gameManager, 1.0f);
+    auto* order = addQuizGame<InDecrease>(gameManager, 1.0f);
     order->circle = dragCircle();
     order->circleShadow = targetCircle();
     order->textprefab = label(0.5f);
