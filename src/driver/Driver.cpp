@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
@@ -121,7 +122,7 @@ std::string textOf(World& world, const char* name) {
 }
 
 const char* const kCommands =
-    "scene, advance, level, find, dump, texts, tap, press, release, drag, tapui, type, log, messages, sounds, "
+    "scene, advance, level, find, dump, texts, tap, press, release, drag, tapui, type, key, log, messages, sounds, "
     "links, screenshot, quit";
 }  // namespace
 
@@ -247,9 +248,19 @@ json Driver::answerFor(const std::string& rawLine) {
         button->click();
         return {{"ok", true}};
     }
-    if (command == "type") {
-        // The game has no text field yet; answer as the command's contract says until it does.
-        return {{"error", "no input field"}};
+    if (command == "type" || command == "key") {
+        if (rest.empty()) throw BadCommand{command == "type" ? "usage: type TEXT" : "usage: key backspace|enter"};
+        if (command == "key" && rest != "backspace" && rest != "enter")
+            throw BadCommand{"unknown key: " + rest + " (keys: backspace, enter)"};
+        InputField* field = InputField::focusedField(&world);
+        if (!field) return {{"error", "no input field"}};
+        if (command == "type")
+            field->type(rest);
+        else if (rest == "backspace")
+            field->backspace();
+        else
+            field->submit();
+        return {{"ok", true}};
     }
     if (command == "log") {
         expectArgs(args, 0, 0, "log");

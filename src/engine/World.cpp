@@ -5,6 +5,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
+#include "engine/Downloads.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -215,6 +216,7 @@ void World::frame(double dt) {
     time_ += dt;
     ++frames_;
     Clock::advance(dt);
+    Downloads::pump();
     routines_.beginFrame();
     runStarts();
     if (auto* p = pressed_.get()) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
@@ -85,6 +86,9 @@ bool SdlWindow::open() {
         Log::line(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
+    // SDL starts with text input on; it stays off until a field is focused.
+    SDL_StopTextInput();
+    textInput_ = false;
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
     drawer_->pictures().setQuickFirstDraw(true);
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -128,6 +132,14 @@ void SdlWindow::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
         // Escape is left alone: small hands hit it by accident
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        if (InputField* field = InputField::focusedField(&world_)) {
+            SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) field->backspace();  // held down, it keeps deleting
+            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat) field->submit();
+        }
+        break;
+    case SDL_TEXTINPUT:
+        if (InputField* field = InputField::focusedField(&world_)) field->type(e.text.text);
         break;
     // SDL also turns touches into mouse events; those are taken from the finger events instead
     case SDL_MOUSEBUTTONDOWN:
@@ -182,6 +194,18 @@ void SdlWindow::waitUntil(uint64_t deadline) {
     }
 }
 
+// Typed text only flows while a field has focus; on a touch screen this is also what shows and
+// hides the on-screen keyboard.
+void SdlWindow::updateTextInput() {
+    bool want = InputField::focusedField(&world_) != nullptr;
+    if (want == textInput_) return;
+    textInput_ = want;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void SdlWindow::reportFirstFrame() {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart_).count();
     std::printf("first-frame-ms %.1f peak-rss-kb %ld\n", ms, peakRssKb());
@@ -198,6 +222,7 @@ bool SdlWindow::step() {
     double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
     lastFrame_ = frameStart;
     world_.frame(dt);
+    updateTextInput();
 
     // Sharpen one quickly drawn picture a frame; that alone is a reason to draw again.
     bool refined = presented_ && !hidden_ && drawer_->pictures().refineOne();

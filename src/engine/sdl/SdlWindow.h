@@ -36,6 +36,7 @@ private:
     void toggleFullscreen();
     void waitUntil(uint64_t deadline);
     void reportFirstFrame();
+    void updateTextInput();
 
     World& world_;
     SdlFrontEnd::WindowOptions options_;
@@ -51,5 +52,6 @@ private:
     int64_t finger_ = 0;
     bool exposed_ = false;
     bool presented_ = false;
+    bool textInput_ = false;
     uint64_t lastFrame_ = 0;  // performance counter
 };
