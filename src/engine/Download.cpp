@@ -1,0 +1,126 @@
+#include "engine/Download.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Downloads.h"
+
+namespace {
+constexpr long kMaxRedirects = 5;
+
+// Only the web and local files; anything else curl could speak (ftp, smb, ...) is refused.
+bool allowedAddress(const std::string& url) {
+    size_t colon = url.find("://");
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
+long milliseconds(double seconds) { return std::max(1L, long(seconds * 1000)); }
+}  // namespace
+
+std::shared_ptr<Download> Download::get(const std::string& url) { return get(url, Options{}); }
+
+std::shared_ptr<Download> Download::get(const std::string& url, const Options& options) {
+    std::shared_ptr<Download> d(new Download(url, options));
+    d->begin();
+    return d;
+}
+
+Download::Download(std::string url, const Options& options) : url_(std::move(url)), options_(options) {}
+
+Download::~Download() { release(); }
+
+void Download::begin() {
+    if (!allowedAddress(url_)) return fail("unsupported address");
+    CURL* e = curl_easy_init();
+    if (!e) return fail("cannot start the download");
+    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A web server must never be able to send us on to a local file.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FILE));
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(options_.timeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options_.connectTimeoutSeconds));
+    // Refused up front when the server announces a larger body; onBody catches the rest.
+    if (options_.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBytes));
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "BrightOwl");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Download::onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curlMessage_);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
+    if (!Downloads::add(e)) {
+        curl_easy_cleanup(e);
+        return fail("cannot start the download");
+    }
+    easy_ = e;
+}
+
+size_t Download::onBody(char* data, size_t size, size_t count, void* self) {
+    auto* d = static_cast<Download*>(self);
+    size_t n = size * count;
+    if (d->body_.size() + n > d->options_.maxBytes) {
+        d->tooBig_ = true;
+        return 0;  // curl stops the transfer
+    }
+    if (d->expected_ < 0) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(static_cast<CURL*>(d->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length >= 0)
+            d->expected_ = length;
+    }
+    d->body_.insert(d->body_.end(), data, data + n);
+    return n;
+}
+
+void Download::finish(int curlResult) {
+    auto result = CURLcode(curlResult);
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status_);
+    if (tooBig_ || result == CURLE_FILESIZE_EXCEEDED)
+        fail("too big");
+    else if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && status_ >= 400))
+        fail("HTTP " + std::to_string(status_));
+    else if (result != CURLE_OK)
+        fail(curlMessage_[0] ? std::string(curlMessage_) : std::string(curl_easy_strerror(result)));
+    else
+        done_ = true;
+    release();
+}
+
+void Download::fail(const std::string& message) {
+    error_ = message;
+    body_.clear();
+    body_.shrink_to_fit();
+    done_ = true;
+}
+
+void Download::release() {
+    if (!easy_) return;
+    Downloads::remove(easy_);
+    curl_easy_cleanup(static_cast<CURL*>(easy_));
+    easy_ = nullptr;
+}
+
+double Download::progress() const {
+    if (done_) return 1;
+    if (expected_ > 0) return std::min(1.0, double(body_.size()) / double(expected_));
+    if (expected_ == 0) return 0;
+    return double(body_.size());
+}
+
+WaitUntil Download::wait() {
+    // The waiting routine keeps its download alive; it ends with its owner all the same.
+    auto self = shared_from_this();
+    return waitUntil([self] { return self->done(); });
+}

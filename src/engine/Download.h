@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+
+// One GET of an http, https or file address, run in the background and moved on once a frame by
+// Downloads::pump(). Nothing downloaded is ever run; it is only bytes to look at.
+//
+//     auto d = Download::get(url, {.maxBytes = 1 << 20, .timeoutSeconds = 10});
+//     co_await d->wait();
+//     if (d->error().empty()) use(d->text());
+//
+// Letting go of the last pointer to a running download cancels it.
+class Download : public std::enable_shared_from_this<Download> {
+public:
+    struct Options {
+        size_t maxBytes = 8u << 20;         // a longer body fails with "too big"
+        double timeoutSeconds = 20;         // the whole transfer, redirects included
+        double connectTimeoutSeconds = 10;
+    };
+
+    static std::shared_ptr<Download> get(const std::string& url);
+    static std::shared_ptr<Download> get(const std::string& url, const Options& options);
+    ~Download();
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+
+    const std::string& url() const { return url_; }
+    bool done() const { return done_; }
+    bool ok() const { return done_ && error_.empty(); }
+    // Empty while running and on success; otherwise curl's message, "HTTP 404", "too big" or
+    // "unsupported address".
+    const std::string& error() const { return error_; }
+    // 0..1 when the size is known (1 once done); otherwise the bytes received so far.
+    double progress() const;
+    size_t received() const { return body_.size(); }
+    long long expected() const { return expected_; }  // -1 while unknown
+    long status() const { return status_; }           // the HTTP code; 0 for files
+    // The body; empty after a failure, so half a file is never taken for a whole one.
+    std::string text() const { return std::string(body_.begin(), body_.end()); }
+    const std::vector<unsigned char>& bytes() const { return body_; }
+
+    // For a routine: `co_await d->wait();` resumes on the first frame the download is done.
+    WaitUntil wait();
+
+private:
+    friend class Downloads;
+    Download(std::string url, const Options& options);
+    void begin();
+    void finish(int curlResult);
+    void fail(const std::string& message);
+    void release();
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+
+    std::string url_;
+    Options options_;
+    void* easy_ = nullptr;  // the curl handle while running; kept out of this header on purpose
+    std::vector<unsigned char> body_;
+    std::string error_;
+    long long expected_ = -1;
+    long status_ = 0;
+    bool done_ = false;
+    bool tooBig_ = false;
+    char curlMessage_[256] = {};
+};
+
+inline WaitUntil waitFor(Download& download) { return download.wait(); }
