@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Makes the screenshots in docs/screenshots that show the shell of the game: the level screen,
-the loading bar half way, the game scene on each background and the owl in each state.
+"""Makes the screenshots in docs/screenshots: the level screen, the loading bar half way, the game
+scene on each background, the owl in each state, and one question of each of the twenty games
+(the multiple-choice games just after a right pick, the sorting games after one right pick and
+when complete, the number games mid-question).
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
 """
@@ -13,20 +15,89 @@ BIN = os.environ.get("BRIGHTOWL_BIN", "build/brightowl")
 OUT = "docs/screenshots"
 
 
-def session(commands):
+BASE_CLOCK = 639336132000000000
+# The key each game's answer objects carry -> the family that plays it and the picture's name.
+GAMES = [
+    ("contextclues", 2, "contextclues"), ("dictionarygame", 6, "dictionary"),
+    ("partsfspeech1", 10, "partofspeech1"), ("partsfspeech2", 10, "partofspeech2"), ("tenses", 14, "tenses"),
+    ("sciencedictionary", 13, "sciencedictionary"), ("periodictable", 9, "periodictable"),
+    ("percentage1", 12, "percentage1"), ("percentage2", 12, "percentage2"), ("smalloddeven", 11, "smalloddeven"),
+    ("animalgroup", 1, "animalgroup"), ("foodgroup", 5, "foodgroup"), ("vocabulary", 3, "vocabulary"),
+    ("oddeven", 11, "oddeven"), ("factors", 15, "factors"), ("indecrease", 11, "indecrease"),
+    ("addsubtract", 7, "addsubtract"), ("multidivision", 8, "multidivision"),
+    ("multiplication", 4, "multiplication"), ("nextnumbergame", 11, "nextnumbergame"),
+]
+SORTING = {"animalgroup", "foodgroup", "vocabulary", "oddeven", "factors", "indecrease"}
+
+
+def session(commands, clock=BASE_CLOCK):
     """Runs one driver session and returns the answers, one per command."""
     with tempfile.TemporaryDirectory() as data:
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        run = subprocess.run([BIN, "--driver", "--data-dir", data], input="\n".join(commands) + "\n",
-                             capture_output=True, text=True, env=env, check=True)
+        run = subprocess.run([BIN, "--driver", "--data-dir", data, "--clock", str(clock)],
+                             input="\n".join(commands) + "\n", capture_output=True, text=True, env=env, check=True)
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
-def shot(name, commands):
+def shot(name, commands, clock=BASE_CLOCK):
     path = os.path.abspath(os.path.join(OUT, name + ".png"))
-    answers = session(commands + ["screenshot " + path])
+    answers = session(commands + ["screenshot " + path], clock)
     assert answers[-1].get("ok"), answers[-1]
     print("wrote", path)
+
+
+def objects(tree):
+    for o in tree:
+        yield o
+        yield from objects(o["children"])
+
+
+def game_key(question):
+    """Which game built this question, from the keys its answer objects carry."""
+    for o in objects(question):
+        c = o["components"]
+        for part, field in (("NewTouch", "currentGame"), ("MathEqualTouch", "currentGame"),
+                            ("NumbersDragScript", "currentGame"), ("CalculatorScript", "currenctgame")):
+            if part in c:
+                return c[part][field]
+    return None
+
+
+def first_question(key, level):
+    """A clock whose first question in `level` is the game `key`, with that question's objects."""
+    for n in range(200):
+        clock = BASE_CLOCK + n * 12345678
+        answers = session(["level %d" % level, "advance 3.2", "dump groupObject", "find GameManager"], clock)
+        if "objects" in answers[2] and game_key(answers[2]["objects"]) == key:
+            right = answers[3]["object"]["components"]["AnswerVars"]["correctAnswer"]
+            return clock, answers[2]["objects"], right
+    raise SystemExit("no clock brings up " + key)
+
+
+def right_taps(question, right):
+    return ["tap %f %f" % (o["x"], o["y"]) for o in objects(question)
+            if "NewTouch" in o["components"] and o["components"]["NewTouch"]["answerNumber"] == right]
+
+
+def game_shots():
+    for key, level, name in GAMES:
+        clock, question, right = first_question(key, level)
+        start = ["level %d" % level, "advance 3.2"]
+        if key == "indecrease":
+            numbers = [o for o in objects(question) if "NumbersDragScript" in o["components"]]
+            targets = [o for o in objects(question) if o["name"] == "TargetCircle"]
+            drags = ["drag %f %f %f %f 0.3" % (n["x"], n["y"], targets[i]["x"], targets[i]["y"])
+                     for i, n in enumerate(sorted(numbers, key=lambda n: n["components"]["NumbersDragScript"]["btnNum"]))]
+            shot(name, start + drags[:2] + ["advance 0.5"], clock)
+            shot(name + "-complete", start + drags + ["advance 0.5"], clock)
+        elif key in SORTING:
+            taps = right_taps(question, right)
+            shot(name, start + taps[:1] + ["advance 0.4"], clock)
+            shot(name + "-complete", start + taps + ["advance 0.6"], clock)
+        elif game_key(question) in ("addsubtract", "multidivision", "multiplication", "nextnumbergame"):
+            shot(name, start, clock)
+        else:
+            shot(name, start + right_taps(question, right)[:1] + ["advance 0.3"], clock)
 
 
 def button_positions(level):
@@ -52,6 +123,7 @@ def main():
     shot("owl-idle", ["level 6", "advance 3.2"])
     shot("owl-no", ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 0.25"])
     shot("owl-yes", ["level 6", "advance 3.2", "tap %f %f" % spots["right"], "advance 0.2"])
+    game_shots()
 
 
 if __name__ == "__main__":
