@@ -80,8 +80,13 @@ TEST(ContextClues, ALongSentenceFitsThePanelAndTheLineIsSetBackAfterwards) {
     s.tap(s.button(s.rightSlot()));
     s.advance(7.1);
     ASSERT_EQ(s.sent(Msg::QuestionOver), 1);
-    if (s.game->questionRow != 14) {  // the next question is a shorter one
-        EXPECT_FLOAT_EQ(line->size, own);
-        EXPECT_FALSE(line->wrap);
-    }
+    // The next question's line is sized for its own sentence, not left from the long one: the
+    // same as when that row follows a short sentence.
+    const int next = s.game->questionRow;
+    const float size = line->size;
+    const bool wrap = line->wrap;
+    s.setupRow(2);
+    s.setupRow(next);
+    EXPECT_FLOAT_EQ(line->size, size) << "row " << next;
+    EXPECT_EQ(line->wrap, wrap) << "row " << next;
 }

@@ -13,6 +13,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "quiz/AdCheck.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
@@ -25,13 +26,18 @@
 
 namespace {
 std::vector<std::string> events;
+std::vector<int> contentDraws;  // the first draw of each question, as a game reseeds and draws
 
 // A mini-game that only records what reaches it.
 class StubGame : public QuizGame {
 public:
     explicit StubGame(std::string name) : name_(std::move(name)) {}
     const char* typeName() const override { return name_.c_str(); }
-    void SetupQuestion() override { events.push_back("setup " + name_); }
+    void SetupQuestion() override {
+        events.push_back("setup " + name_);
+        Random::seedFromClock();
+        contentDraws.push_back(Random::range(0, 85));
+    }
     void correctPick(int b) override { events.push_back("right " + std::to_string(b)); }
     void wrongPick(int b) override { events.push_back("wrong " + std::to_string(b)); }
 
@@ -153,6 +159,32 @@ TEST(GameDecider, DrawingFamiliesAndPlayAllCoverTheirGamesEvenly) {
         EXPECT_EQ(*families.begin(), 1);
         EXPECT_EQ(*families.rbegin(), 15);
     }
+}
+
+TEST(GameDecider, AGamesOwnDrawDoesNotRepeatTheDrawThatChoseIt) {
+    // Both reseed from the clock in the same frame; on a fixed clock the readings are equal.
+    FlowScene s(0);
+    s.begin();
+    std::set<int> animalRows;
+    for (int i = 0; i < 3000; ++i) {
+        Clock::fix(GameScene::kSomeTicks + i * 7654321LL);
+        events.clear();
+        contentDraws.clear();
+        s.decider->decideWhichGame();
+        ASSERT_EQ(contentDraws.size(), 1u);
+        if (events[0] == "setup AnimalGroup") animalRows.insert(contentDraws[0]);
+    }
+    // About 200 animal questions: nearly every one of the 86 rows, not the slice of 1 in 15
+    // that a replayed draw would give.
+    EXPECT_GT(animalRows.size(), 70u);
+
+    Clock::fix(GameScene::kSomeTicks);
+    contentDraws.clear();
+    s.decider->decideWhichGame();
+    Clock::fix(GameScene::kSomeTicks);
+    s.decider->decideWhichGame();
+    ASSERT_EQ(contentDraws.size(), 2u);
+    EXPECT_EQ(contentDraws[0], contentDraws[1]) << "a fixed clock still repeats a question exactly";
 }
 
 TEST(GameDecider, LevelOutsideTheRangeStartsNothingButStillRaisesTheQuestionHook) {

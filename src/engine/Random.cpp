@@ -33,7 +33,9 @@ void Random::seed(uint32_t value) {
     for (auto& word : s) word = splitmix(x);
 }
 
-void Random::seedFromClock() { seed(uint32_t(uint64_t(Clock::ticks()) & 0xFFFFFFFFu)); }
+// The game draw and the question's own draw both reseed in the same frame; distinct readings
+// keep the second from replaying the numbers of the first.
+void Random::seedFromClock() { seed(uint32_t(uint64_t(Clock::distinctTicks()) & 0xFFFFFFFFu)); }
 
 int Random::range(int a, int b) {
     if (b < a) return a;

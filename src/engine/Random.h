@@ -5,7 +5,7 @@
 // clock makes every question reproducible.
 namespace Random {
 void seed(uint32_t value);
-void seedFromClock();      // low 32 bits of Clock::ticks()
+void seedFromClock();      // low 32 bits of Clock::distinctTicks()
 int range(int a, int b);   // uniform, both ends included
 float value01();           // uniform in [0, 1)
 }  // namespace Random
