@@ -1,7 +1,9 @@
 // Vocabulary: its table, its draws and its question line.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -12,6 +14,18 @@
 #include "quiz/QuestionManager.h"
 
 namespace {
+// Spelt with the big word's letters, each used at most as often as it stands there.
+bool spellsFrom(const std::string& word, const std::string& big) {
+    std::multiset<char> letters;
+    for (char c : big) letters.insert(char(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : word) {
+        auto at = letters.find(char(std::tolower(static_cast<unsigned char>(c))));
+        if (at == letters.end()) return false;
+        letters.erase(at);
+    }
+    return true;
+}
+
 bool isWordOfRow(int row, const std::string& word) {
     for (int c = 1; c <= 3; ++c)
         if (word == kVocabularyRows[row][size_t(c)]) return true;
@@ -35,6 +49,7 @@ TEST(Vocabulary, TableHasTwelveLongWordsWithThreeShortWordsEachAllDifferent) {
 TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirstWordsWrong) {
     Vocabulary g;
     std::set<int> asked, rightSlots;
+    std::map<int, std::set<std::string>> wrongSeen;  // by asked row
     for (uint32_t seed = 0; seed < 3000; ++seed) {
         Random::seed(seed);
         SortingQuestion q = g.drawQuestion();
@@ -54,10 +69,12 @@ TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirs
                 rightSlots.insert(i);
             } else {
                 EXPECT_FALSE(isWordOfRow(a, word)) << seed << " " << word;
+                EXPECT_FALSE(spellsFrom(word, kVocabularyRows[a][0])) << word << " hides in " << kVocabularyRows[a][0];
                 const int row = g.ranAnswer[size_t(i)];
                 EXPECT_NE(row, a);
                 EXPECT_EQ(word, kVocabularyRows[row][1]);
                 wrongWords.insert(word);
+                wrongSeen[a].insert(word);
             }
         }
         EXPECT_EQ(rightWords.size(), 3u) << "seed " << seed;
@@ -65,6 +82,17 @@ TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirs
     }
     EXPECT_EQ(asked.size(), 12u) << "every row, accomplishment included, can be asked";
     EXPECT_EQ(rightSlots.size(), 6u) << "a right word can stand on any button";
+
+    // Only the words that hide in the big word are kept off its wrong buttons, no more.
+    ASSERT_TRUE(spellsFrom("Late", "beautiful"));
+    for (int a = 0; a < kVocabularyRowCount; ++a) {
+        std::set<std::string> allowed;
+        for (int b = 0; b < kVocabularyRowCount; ++b) {
+            const std::string word = kVocabularyRows[b][1];
+            if (b != a && !spellsFrom(word, kVocabularyRows[a][0])) allowed.insert(word);
+        }
+        EXPECT_EQ(wrongSeen[a], allowed) << kVocabularyRows[a][0];
+    }
 }
 
 TEST(Vocabulary, TheBigWordShowsOnTheVisibleQuestionLineWithTheScenesTexts) {

@@ -1,5 +1,6 @@
 #include "games/sorting/Vocabulary.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "engine/Random.h"
@@ -15,6 +16,19 @@ bool isWordOf(int row, const char* word) {
         if (std::strcmp(kVocabularyRows[row][size_t(column)], word) == 0) return true;
     return false;
 }
+
+// Whether `word` can be spelt with the letters of `big`, each letter used at most as often as it
+// stands there ("Late" hides in "beautiful").
+bool hidesIn(const char* word, const char* big) {
+    int letters[26] = {};
+    for (const char* c = big; *c; ++c)
+        if (std::isalpha(static_cast<unsigned char>(*c))) ++letters[std::tolower(static_cast<unsigned char>(*c)) - 'a'];
+    for (const char* c = word; *c; ++c) {
+        if (!std::isalpha(static_cast<unsigned char>(*c))) continue;
+        if (--letters[std::tolower(static_cast<unsigned char>(*c)) - 'a'] < 0) return false;
+    }
+    return true;
+}
 }  // namespace
 
 Vocabulary::Vocabulary() : SortingGame("Vocabulary") {}
@@ -29,10 +43,14 @@ SortingQuestion Vocabulary::drawQuestion() {
     pickNumAnswer = {};
     rowNum.fill(1);
 
-    // Wrong buttons show the first short word of other rows, none of them a word of the asked row.
+    // Wrong buttons show the first short word of other rows, none of them a word of the asked row
+    // and none that could be spelt from the big word: a child who finds one has not been wrong.
+    const char* big = kVocabularyRows[questionRow][0];
     std::vector<int> others;
-    for (int row = 0; row < kVocabularyRowCount; ++row)
-        if (row != questionRow && !isWordOf(questionRow, kVocabularyRows[row][1])) others.push_back(row);
+    for (int row = 0; row < kVocabularyRowCount; ++row) {
+        const char* word = kVocabularyRows[row][1];
+        if (row != questionRow && !isWordOf(questionRow, word) && !hidesIn(word, big)) others.push_back(row);
+    }
     std::vector<int> wrong = pickDistinct(others, kItems);
     std::vector<int> places = pickDistinct(numbersFrom(0, kItems - 1), 3);
     if (wrong.size() < size_t(kItems)) return q;
