@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SortingTestScene.h"
+#include "app/Messages.h"
 #include "engine/Animator.h"
 #include "games/sorting/AnimalGroup.h"
 #include "games/sorting/Factors.h"
@@ -26,18 +27,19 @@ struct TapGame {
     SortingGame* (*get)(SortingScene&);
     SortingOrders atSetup, raised, settled;  // atSetup {0, 0}: the templates' orders stay
     bool hidesPanel;
+    bool panelBackBeforeOver;  // the panel is already back when "QUESTIONOVER" goes out
     bool coloursLabels;
     bool twoOrThreeRight;  // else always three
 };
 
 // clang-format off
 const TapGame kTapGames[] = {
-    // game         component            orders: setup, raised, settled   hides panel, colours labels, 2 or 3 right
-    {"AnimalGroup", gameOf<AnimalGroup>, {2, 1}, {4, 3}, {2, 1}, true,  false,  true},
-    {"FoodGroup",   gameOf<FoodGroup>,   {0, 0}, {4, 3}, {2, 1}, true,  false,  true},
-    {"Vocabulary",  gameOf<Vocabulary>,  {3, 1}, {4, 3}, {3, 1}, false, true,   false},
-    {"OddEven",     gameOf<OddEven>,     {4, 1}, {6, 2}, {4, 1}, true,  true,   false},
-    {"Factors",     gameOf<Factors>,     {4, 2}, {6, 5}, {4, 2}, true,  true,   true},
+    // game         component            orders: setup, raised, settled   hides panel, back before, colours labels, 2 or 3 right
+    {"AnimalGroup", gameOf<AnimalGroup>, {2, 1}, {4, 3}, {2, 1}, true,  false, false,  true},
+    {"FoodGroup",   gameOf<FoodGroup>,   {0, 0}, {4, 3}, {2, 1}, true,  false, false,  true},
+    {"Vocabulary",  gameOf<Vocabulary>,  {3, 1}, {4, 3}, {3, 1}, false, true,  true,   false},
+    {"OddEven",     gameOf<OddEven>,     {4, 1}, {6, 2}, {4, 1}, true,  true,  true,   false},
+    {"Factors",     gameOf<Factors>,     {4, 2}, {6, 5}, {4, 2}, true,  false, true,   true},
 };
 // clang-format on
 
@@ -71,6 +73,10 @@ TEST(SortingGame, EveryGameCompletesOnItsLastRightPickWhateverWrongPicksCameBetw
             std::vector<int> right = itemsWhere(*g, true), wrong = itemsWhere(*g, false);
             ASSERT_EQ(int(right.size()), rights);
             const int solvedBefore = sc.solved();
+            std::vector<bool> panelAtOver;
+            sc.s.world().bus().add(Msg::QuestionOver, {&panelAtOver, &panelAtOver, [&](const Value&) {
+                                       panelAtOver.push_back(panelPictureShown(sc));
+                                   }});
 
             // Right, wrong, wrong, ..., right (, right): open until the very last right pick.
             std::vector<int> picks = {right[0]};
@@ -99,6 +105,7 @@ TEST(SortingGame, EveryGameCompletesOnItsLastRightPickWhateverWrongPicksCameBetw
             EXPECT_EQ(sc.s.world().bus().sentSoFar().back().data, Value{g->adsPoint});
             EXPECT_FALSE(sc.s.find("groupObject"));
             EXPECT_TRUE(panelPictureShown(sc));
+            EXPECT_EQ(panelAtOver, std::vector<bool>{t.panelBackBeforeOver});
             sc.s.advance(6);
             EXPECT_EQ(sc.s.sent("QUESTIONOVER"), 1);
             EXPECT_EQ(sc.solved(), solvedBefore + 1);

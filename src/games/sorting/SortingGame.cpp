@@ -21,22 +21,23 @@
 namespace {
 using Item = SortingFamily::Item;
 using Found = SortingFamily::Found;
+using Panel = SortingFamily::Panel;
 
 // The family table: how the six games differ in the shared lifecycle. Orders are label / item;
 // FoodGroup and InDecrease set none at setup (their templates' orders stay).
 // clang-format off
 const SortingFamily kFamily[] = {
-    // game        clip             item          set?   setup   raised  settled  found                    hides  colours
-    //                                                                                                     panel  labels
-    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     true,  false},
-    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     true,  false},
-    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     false, true},
-    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, true,  true},
-    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     true,  true},
-    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    true,  true},
+    // game        clip             item          set?   setup   raised  settled  found                    panel                  colours
+    //                                                                                                                            labels
+    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::BackAfterOver,  false},
+    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::BackAfterOver,  false},
+    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     Panel::Stays,          true},
+    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, Panel::BackBeforeOver, true},
+    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     Panel::BackAfterOver,  true},
+    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    Panel::BackAfterOver,  true},
 };
 // clang-format on
-const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, false, false};
+const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, Panel::Stays, false};
 
 constexpr float kGrowSeconds = 1.0f;
 constexpr float kSettleSeconds = 1.5f;
@@ -129,7 +130,7 @@ void SortingGame::SetupQuestion() {
         }
         answerVar->correctAnswer = 1;
     }
-    if (family_.hidesPanel) setPanelShown(false);
+    if (family_.hidesPanel()) setPanelShown(false);
 
     groupObject = world().create("groupObject");
     for (int i = 0; i < question_.itemCount; ++i) createItem(i);
@@ -252,8 +253,9 @@ Routine SortingGame::sortingBack(int btnNum) {
 
 Routine SortingGame::delayedDestroyObjects() {
     co_await wait(kEndWait);
+    if (family_.panel == Panel::BackBeforeOver) setPanelShown(true);
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
-    if (family_.hidesPanel) setPanelShown(true);
+    if (family_.panel == Panel::BackAfterOver) setPanelShown(true);
     if (gameDecider) gameDecider->finishQuestion();
     if (GameObject* g = groupObject.get()) world().destroy(g);
     groupObject = nullptr;

@@ -53,6 +53,9 @@ struct SortingFamily {
     // What a found right item does. SnapsToTarget is the drag game: it judges drops itself and
     // does not use AnswerVars.
     enum class Found { StaysInPlace, MovesToAnswerRow, SnapsToTarget };
+    // "Title_Question": left alone, or hidden at setup and shown again just after or just before
+    // "QUESTIONOVER" is sent.
+    enum class Panel { Stays, BackAfterOver, BackBeforeOver };
 
     const char* game;  // class name, also the voice-over key
     const char* clip;  // introduction clip key of the voice-over
@@ -60,10 +63,11 @@ struct SortingFamily {
     bool setsOrders;   // false: the templates' orders stay until a right pick
     SortingOrders atSetup, raised, settled;
     Found found;
-    bool hidesPanel;     // "Title_Question" hidden at setup, shown again at the end
+    Panel panel;
     bool coloursLabels;  // labels take textcolor at setup
 
     bool taps() const { return found != Found::SnapsToTarget; }
+    bool hidesPanel() const { return panel != Panel::Stays; }
     // The row of class `game`; a row of no game (nothing hidden, nothing coloured) otherwise.
     static const SortingFamily& of(const std::string& game);
 };
