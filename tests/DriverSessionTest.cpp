@@ -72,6 +72,8 @@ TEST(DriverSession, ChoosingALevelLoadsTheGameAndTheDriverKeepsGoing) {
     const std::vector<std::string> commands = {
         "scene",                 // 0
         "",                      //   blank: no answer
+        "level 17",              //   no such level: refused
+        "level -1",              //   no such level: refused
         "level 5",               // 1
         "advance 2.4",           // 2
         "scene",                 // 3
@@ -90,9 +92,12 @@ TEST(DriverSession, ChoosingALevelLoadsTheGameAndTheDriverKeepsGoing) {
     std::string transcript;
     for (auto& l : s.raw) transcript += l + "\n";
 
-    ASSERT_EQ(s.answers.size(), 12u) << transcript;
+    ASSERT_EQ(s.answers.size(), 14u) << transcript;
     for (size_t i = 0; i < s.answers.size(); ++i)
         ASSERT_TRUE(s.answers[i].is_object()) << "line " << i << " is not a JSON object:\n" << transcript;
+    EXPECT_EQ(s.answers[1], json({{"error", "level 17 cannot be chosen now"}})) << transcript;
+    EXPECT_TRUE(s.answers[2].contains("error")) << transcript;
+    s.answers.erase(s.answers.begin() + 1, s.answers.begin() + 3);  // the numbers above count without them
     EXPECT_EQ(s.answers[0], json({{"scene", "LevelScreen"}})) << transcript;
     EXPECT_EQ(s.answers[1], json({{"ok", true}})) << transcript;
     EXPECT_NEAR(s.answers[2].value("time", -1.0), 2.4, 1e-6) << transcript;
