@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "GameScene.h"
 #include "engine/KeyValueFile.h"
@@ -37,4 +38,21 @@ TEST(Storage, DamagedFileReadsAsAbsentWithOneLogLine) {
     f.setInt("music", 0);  // and writing afterwards repairs it
     KeyValueFile again("t.json");
     EXPECT_EQ(again.getInt("music", 5), 0);
+}
+
+TEST(Storage, AFailedSaveKeepsTheOldFileAndSaysSo) {
+    DataFolder::set(freshDataDir());
+    KeyValueFile f("t.json");
+    f.setInt("music", 1);
+    // A folder where the temporary file would go: the write cannot start.
+    std::filesystem::create_directory(f.path() + ".tmp" + std::to_string(::getpid()));
+    Log::setEcho(false);
+    Log::take();
+    f.setInt("music", 0);
+    auto lines = Log::take();
+    Log::setEcho(true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("could not write t.json"), std::string::npos);
+    KeyValueFile again("t.json");
+    EXPECT_EQ(again.getInt("music", 5), 1) << "the saved choice is still there";
 }

@@ -50,15 +50,17 @@ bool KeyValueFile::save() {
     }
     std::string target = path();
     std::string temp = target + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(1) << "\n";
-        out.flush();
-        if (!out) {
-            Log::line("could not write " + fileName_);
-            std::remove(temp.c_str());
-            return false;
-        }
+    // Written in full and flushed to the disk before it replaces the old file, so a phone that
+    // dies mid-save keeps either the old settings or the new ones.
+    const std::string text = doc.dump(1) + "\n";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+                   fsync(fileno(out)) == 0;
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
+        Log::line("could not write " + fileName_);
+        std::remove(temp.c_str());
+        return false;
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         Log::line("could not replace " + fileName_);
