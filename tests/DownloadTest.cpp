@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -161,6 +162,10 @@ private:
 
 // Runs frames, serving the local server between them, until `done` holds. The wall-clock bound
 // only ends a hung test; nothing here depends on how fast a transfer is.
+bool allDone(const std::vector<std::shared_ptr<Download>>& downloads) {
+    return std::all_of(downloads.begin(), downloads.end(), [](auto& d) { return d->done(); });
+}
+
 bool runUntil(World& world, LocalServer* server, const std::function<bool()>& done) {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
@@ -265,11 +270,7 @@ TEST(DownloadFile, FailuresAndLimits) {
     std::vector<std::shared_ptr<Download>> downloads;
     for (const Case& c : cases) downloads.push_back(Download::get(c.url, {.maxBytes = c.maxBytes}));
     World w;
-    ASSERT_TRUE(runUntil(w, nullptr, [&] {
-        for (auto& d : downloads)
-            if (!d->done()) return false;
-        return true;
-    }));
+    ASSERT_TRUE(runUntil(w, nullptr, [&] { return allDone(downloads); }));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const Download& d = *downloads[i];
@@ -323,11 +324,7 @@ TEST(DownloadHttp, AnswersRedirectsErrorsAndLimits) {
     std::vector<std::shared_ptr<Download>> downloads;
     for (const Case& c : cases) downloads.push_back(Download::get(server.url(c.path), {.maxBytes = 1000}));
     World w;
-    ASSERT_TRUE(runUntil(w, &server, [&] {
-        for (auto& d : downloads)
-            if (!d->done()) return false;
-        return true;
-    }));
+    ASSERT_TRUE(runUntil(w, &server, [&] { return allDone(downloads); }));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const Download& d = *downloads[i];

@@ -3,6 +3,18 @@
 #include <cstring>
 
 #include "engine/World.h"
+#include "quiz/GameDecider.h"
+
+void QuizGame::onEnable() {
+    if (!gameDecider) gameDecider = get<GameDecider>();
+}
+
+void QuizGame::handQuestionBack() {
+    if (gameDecider) gameDecider->finishQuestion();
+    if (GameObject* g = groupObject.get(); g && !g->destroyed()) world().destroy(g);
+    groupObject = nullptr;
+    if (gameDecider) gameDecider->decideWhichGame();
+}
 
 QuizGame* findQuizGame(const std::string& className) {
     GameObject* manager = findObject("GameManager");

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+class GameDecider;
 
 // What the question flow and the input components call on a mini-game. Each game overrides the
 // entry points its answer objects use; the rest do nothing.
@@ -21,6 +24,17 @@ public:
     virtual void clearNumber() {}
     virtual void checkNumber() {}
     virtual void selectbox(int boxnumber) { (void)boxnumber; }
+
+    void onEnable() override;  // takes gameDecider from its own object
+
+    GameDecider* gameDecider = nullptr;  // the game selector beside the game on "GameManager"
+    Ref<GameObject> groupObject;         // parent of everything built for the question that is up
+    float adsPoint = 1.0f;               // activity credit sent with "QUESTIONOVER"; set in the scene
+
+protected:
+    // The last steps of every question: finishQuestion, the question's objects destroyed, then
+    // the selector's ad check and the next question.
+    void handQuestionBack();
 };
 
 // The component on "GameManager" whose class is `className`, as a mini-game; null if absent.

@@ -55,10 +55,6 @@ GameObject* ChoiceGame::btnText(int slot) const {
     return slot >= 0 && slot < kMaxButtons ? labels_[size_t(slot)].get() : nullptr;
 }
 
-void ChoiceGame::onEnable() {
-    if (!gameDecider) gameDecider = get<GameDecider>();
-}
-
 // ---------------------------------------------------------------- setup
 
 void ChoiceGame::SetupQuestion() {
@@ -249,10 +245,7 @@ Routine ChoiceGame::delayedDestroyObjects() {
     restoreLine(fittedInstruction_);
     if (v.wrapInstruction) setInstructionWrap(false);
     onQuestionEnd();
-    if (gameDecider) gameDecider->finishQuestion();
-    if (auto* g = groupObject.get()) world().destroy(g);
-    groupObject = nullptr;
-    if (gameDecider) gameDecider->decideWhichGame();
+    handQuestionBack();
 }
 
 void ChoiceGame::setPanelShown(bool shown) {

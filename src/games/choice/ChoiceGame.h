@@ -97,7 +97,6 @@ public:
 
     explicit ChoiceGame(const ContentTable& content = noContent());
 
-    void onEnable() override;
     void SetupQuestion() override;
     void correctPick(int btnNum) override;
     void wrongPick(int btnNum) override;
@@ -109,13 +108,10 @@ public:
     Prefab textprefab;   // label: one Text
     Color textcolor{45, 42, 80, 255};
     Color answerColor{26, 160, 70, 255};
-    float adsPoint = 1.0f;
 
     // The question that is up (for the hooks, the driver and the tests).
-    GameDecider* gameDecider = nullptr;
     Ref<GameObject> gameManager;
     AnswerVars* answerVar = nullptr;
-    Ref<GameObject> groupObject;
     int questionRow = 0;                    // row of the content table asked (numSentence)
     std::array<int, kMaxButtons> shownRows{};  // row shown on each slot (ranNumSentence / ranAnswer)
     int answerSlot = 0;                     // slot of the right button

@@ -10,10 +10,6 @@
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuestionManager.h"
 
-void NumberGame::onEnable() {
-    if (!gameDecider) gameDecider = get<GameDecider>();
-}
-
 GameObject* NumberGame::alive(const Ref<GameObject>& ref) {
     GameObject* o = ref.get();
     return o && !o->destroyed() ? o : nullptr;
@@ -74,10 +70,7 @@ Routine NumberGame::delayedDestroyObjects() {
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     onQuestionEnd();
     setPanelShown(true);
-    if (gameDecider) gameDecider->finishQuestion();
-    if (GameObject* g = alive(groupObject)) world().destroy(g);
-    groupObject = nullptr;
-    if (gameDecider) gameDecider->decideWhichGame();
+    handQuestionBack();
 }
 
 void NumberGame::setPanelShown(bool shown) {

@@ -14,14 +14,10 @@ class GameDecider;
 
 class NumberGame : public QuizGame {
 public:
-    void onEnable() override;
     // Started when the question is solved; ends it and asks for the next one.
     Routine delayedDestroyObjects();
 
-    GameDecider* gameDecider = nullptr;
-    Ref<GameObject> groupObject;  // parent of everything built for the question that is up
-    Ref<GameObject> questionBG;   // "Title_Question", hidden while the question runs
-    float adsPoint = 1.0f;        // set in the scene
+    Ref<GameObject> questionBG;  // "Title_Question", hidden while the question runs
 
     // Draws `count` values from lo to hi (both included), all different. The whole draw is
     // repeated until no two are equal; after many failed tries (never seen, but a draw loop must

@@ -84,10 +84,6 @@ void SortingGame::markFound(int i) {
     if (i >= 0 && i < kMaxSortingItems) state_[size_t(i)] = State::Found;
 }
 
-void SortingGame::onEnable() {
-    if (!gameDecider) gameDecider = get<GameDecider>();
-}
-
 // ---------------------------------------------------------------- setup
 
 void SortingGame::SetupQuestion() {
@@ -256,10 +252,7 @@ Routine SortingGame::delayedDestroyObjects() {
     if (family_.panel == Panel::BackBeforeOver) setPanelShown(true);
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     if (family_.panel == Panel::BackAfterOver) setPanelShown(true);
-    if (gameDecider) gameDecider->finishQuestion();
-    if (GameObject* g = groupObject.get()) world().destroy(g);
-    groupObject = nullptr;
-    if (gameDecider) gameDecider->decideWhichGame();
+    handQuestionBack();
 }
 
 void SortingGame::dump(nlohmann::json& out) const {

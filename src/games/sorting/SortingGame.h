@@ -89,7 +89,6 @@ class SortingGame : public QuizGame {
 public:
     explicit SortingGame(const std::string& game);
 
-    void onEnable() override;
     void SetupQuestion() override;
     void correctPick(int btnNum) override;
     void wrongPick(int btnNum) override;
@@ -106,13 +105,10 @@ public:
     Prefab textprefab;  // label: one Text
     Color textcolor{45, 42, 80, 255};
     Color answerColor{26, 160, 70, 255};
-    float adsPoint = 1.0f;
 
     // The question that is up.
-    GameDecider* gameDecider = nullptr;
     Ref<GameObject> gameManager;
     AnswerVars* answerVar = nullptr;
-    Ref<GameObject> groupObject;
     Ref<GameObject> questionBG;
     int totalAnswer = 0;
     int correctNum = 0;
