@@ -249,6 +249,8 @@ json Driver::answerFor(const std::string& rawLine) {
         if (!o) return {{"error", "no object named " + rest}};
         auto* button = o->get<UiButton>();
         if (!button) return {{"error", rest + " has no UiButton"}};
+        // A child could not press it either: hidden, faded out or under an open pop-up.
+        if (!world.touchable(*o)) return {{"error", rest + " cannot be touched now"}};
         button->click();
         return {{"ok", true}};
     }

@@ -2,4 +2,4 @@
 
 #include <nlohmann/json.hpp>
 
-void AlphaGroup::dump(nlohmann::json& out) const { out = {{"alpha", alpha}}; }
+void AlphaGroup::dump(nlohmann::json& out) const { out = {{"alpha", alpha}, {"interactable", interactable}}; }

@@ -16,7 +16,7 @@ public:
     void dump(nlohmann::json& out) const override;
 
     std::function<void()> onClick;
-    bool interactable = true;
+    bool interactable = true;  // when false it still covers what is beneath, but does not click
     bool held = false;   // pressed and not yet released: drawn a little smaller
     float pressTime = 0;
 };

@@ -5,8 +5,10 @@
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
+#include "engine/AlphaGroup.h"
 #include "engine/Downloads.h"
 #include "engine/Log.h"
+#include "engine/ModalLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -259,9 +261,50 @@ int drawOrderOf(const GameObject& o) {
     if (auto* t = o.get<Text>()) return t->order;
     return 0;
 }
+
+bool isInside(const GameObject& o, const GameObject& root) {
+    for (const GameObject* a = &o; a; a = a->parent())
+        if (a == &root) return true;
+    return false;
+}
+
+// A hidden sprite (or, on an object without one, a hidden text) is not there to be touched.
+bool drawnForTouch(const GameObject& o) {
+    if (auto* s = o.get<Sprite>()) return s->visible;
+    if (auto* t = o.get<Text>()) return t->visible;
+    return true;
+}
+
+bool groupsLetTouchThrough(const GameObject& o) {
+    for (const GameObject* a = &o; a; a = a->parent())
+        if (auto* g = a->get<AlphaGroup>(); g && (g->alpha <= 0.001f || !g->interactable)) return false;
+    return true;
+}
 }  // namespace
 
+GameObject* World::topModalLayer() const {
+    GameObject* top = nullptr;
+    int topOrder = 0;
+    for (auto& o : objects_) {
+        if (o->destroyed_ || !o->activeInHierarchy()) continue;
+        auto* m = o->get<ModalLayer>();
+        if (!m) continue;
+        if (!top || m->order > topOrder || (m->order == topOrder && o->serial_ > top->serial_)) {
+            top = o.get();
+            topOrder = m->order;
+        }
+    }
+    return top;
+}
+
+bool World::touchable(const GameObject& o) const {
+    if (o.destroyed_ || !o.activeInHierarchy() || !drawnForTouch(o) || !groupsLetTouchThrough(o)) return false;
+    GameObject* modal = topModalLayer();
+    return !modal || isInside(o, *modal);
+}
+
 GameObject* World::hitTest(Vec2 point) const {
+    GameObject* modal = topModalLayer();
     GameObject* best = nullptr;
     int bestOrder = 0;
     for (auto& o : objects_) {
@@ -269,7 +312,8 @@ GameObject* World::hitTest(Vec2 point) const {
         bool hit = false;
         for (auto& c : o->components_)
             if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled && col->contains(point)) hit = true;
-        if (!hit) continue;
+        if (!hit || !drawnForTouch(*o) || !groupsLetTouchThrough(*o)) continue;
+        if (modal && !isInside(*o, *modal)) continue;
         int order = drawOrderOf(*o);
         if (!best || order > bestOrder || (order == bestOrder && o->serial_ > best->serial_)) {
             best = o.get();

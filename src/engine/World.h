@@ -81,6 +81,11 @@ public:
     GameObject* pointerUp(Vec2 point);
     Vec2 pointer() const { return pointer_; }
     GameObject* hitTest(Vec2 point) const;
+    // Whether a touch can reach this object now: active, drawn (its sprite or text not hidden),
+    // under no alpha group that is faded out or not interactable, and inside the topmost modal
+    // layer when one is open.
+    bool touchable(const GameObject& object) const;
+    GameObject* topModalLayer() const;
     GameObject* pressedObject() const { return pressed_.get(); }
 
     // Objects built inside one build get awake() and onEnable() together at its end, so a scene or
