@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/PublisherSettings.h"
 #include "driver/Driver.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
@@ -12,7 +13,7 @@
 namespace {
 struct Args {
     bool driver = false, fullscreen = false, firstFrame = false;
-    std::string dataDir, screenshot;
+    std::string dataDir, screenshot, settings;
     std::optional<int64_t> clock;
     int level = -1;
     double after = 0;
@@ -36,6 +37,7 @@ Args parse(int argc, char** argv) {
             else if (arg == "--fullscreen") a.fullscreen = true;
             else if (arg == "--first-frame") a.firstFrame = true;
             else if (arg == "--data-dir") a.dataDir = value("--data-dir");
+            else if (arg == "--settings") a.settings = value("--settings");
             else if (arg == "--clock") a.clock = std::stoll(value("--clock"));
             else if (arg == "--screenshot") a.screenshot = value("--screenshot");
             else if (arg == "--level") a.level = std::stoi(value("--level"));
@@ -62,11 +64,13 @@ std::string defaultDataDir() {
 int main(int argc, char** argv) {
     Args args = parse(argc, argv);
     if (!args.ok) {
-        std::cerr << "usage: brightowl [--driver] [--data-dir DIR] [--clock TICKS] [--fullscreen]\n"
+        std::cerr << "usage: brightowl [--driver] [--data-dir DIR] [--settings FILE] [--clock TICKS] [--fullscreen]\n"
                      "       brightowl --screenshot PATH [--level N] [--after SECONDS]\n"
                      "       brightowl --level N   (start in a game family; 0 plays them all)\n";
         return 2;
     }
+    // The publisher's facts (ad configuration, probe, links) before any scene is built.
+    PublisherSettings::use(PublisherSettings::load(args.settings.empty() ? PublisherSettings::defaultPath() : args.settings));
     GameApp::Options options;
     options.dataDir = args.dataDir.empty() ? defaultDataDir() : args.dataDir;
     options.clockTicks = args.clock;
