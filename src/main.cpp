@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
     app.start();
 
     if (args.driver) {
-        Driver driver(app, [](World& w, const std::string& path) { return SdlFrontEnd::screenshot(w, path); });
+        Driver driver(app, [](World& w, const std::string& path) {
+            return SdlFrontEnd::screenshot(w, path, int(w.screenSize().x), int(w.screenSize().y));
+        });
         return driver.run(std::cin, std::cout);
     }
     if (!args.screenshot.empty()) {

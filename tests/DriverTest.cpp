@@ -127,6 +127,11 @@ TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
         {"type hello", "no input field"},
         {"log now", "usage: log"},
         {"screenshot", "usage: screenshot PATH"},
+        {"screen 640", "usage: screen"},
+        {"screen 1 2 3", "usage: screen"},
+        {"screen 0 0", "from 16 to 8192"},
+        {"screen 640.5 360", "whole numbers"},
+        {"screen 9000 360", "from 16 to 8192"},
         {"quit now", "usage: quit"},
     };
     double before = world().time();
@@ -334,6 +339,12 @@ TEST_F(DriverTest, ScreenshotReportsWhatTheScreenshotterSays) {
 
     Driver blind(app_);
     EXPECT_TRUE(json::parse(blind.handle("screenshot /tmp/x.png")).contains("error"));
+}
+
+TEST_F(DriverTest, ScreenSetsTheShapeTheGameIsShownOn) {
+    EXPECT_EQ(ask("screen"), json({{"width", 1280}, {"height", 720}}));
+    EXPECT_EQ(ask("screen 1024 768"), json({{"width", 1024}, {"height", 768}}));
+    EXPECT_EQ(world().screenSize(), (Vec2{1024, 768}));
 }
 
 TEST_F(DriverTest, RunAnswersEachNonBlankLineUntilQuit) {

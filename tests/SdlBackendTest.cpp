@@ -19,6 +19,8 @@
 #include "engine/AlphaGroup.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasItem.h"
 #include "engine/Log.h"
 #include "engine/ParticleBurst.h"
 #include "engine/Resources.h"
@@ -186,6 +188,25 @@ TEST_F(SdlBackendTest, PictureIsLetterBoxedIntoOtherShapes) {
     Picture wide = shoot(w, 400, 100);
     EXPECT_TRUE(near(wide.atWorld({-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}), kGreenPx));
     EXPECT_TRUE(near(wide.at(3, 50), bar));
+}
+
+// The screen-space UI keeps to the window's edges: on a taller window its top-anchored items sit on
+// what is the bar for the world, and the world beside them is still cut off at the picture.
+TEST_F(SdlBackendTest, CanvasItemsReachTheWindowEdgesPastThePicture) {
+    World w;
+    GameObject* canvas = w.create("Canvas");
+    canvas->add<Canvas>();
+    Sprite* ui = square(w, "ui", {0, 0}, kRed, 5, canvas);
+    ui->size = {1, 1};
+    ui->gameObject()->add<CanvasItem>(Vec2{0.5f, 1}, Vec2{0, -40});
+    square(w, "world", {-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}, kGreen);
+    Picture tall = shoot(w, 320, 320);
+    SdlLetterbox box(320, 320);
+    ASSERT_GT(box.y(), 40);
+    EXPECT_TRUE(near(tall.at(160, 8), kRedPx)) << "anchored to the window's top edge, on the bar";
+    EXPECT_FALSE(near(tall.at(2, box.y() - 2), kGreenPx)) << "the world stays inside the picture";
+    EXPECT_TRUE(near(tall.atWorld({-Camera::kHalfWidth + 0.5f, Camera::kHalfHeight - 0.5f}), kGreenPx));
+    EXPECT_EQ(w.screenSize(), (Vec2{1280, 720})) << "the screenshot's shape is not kept";
 }
 
 TEST_F(SdlBackendTest, LetterboxMapsPixelsAndWorldBothWays) {

@@ -123,7 +123,7 @@ std::string textOf(World& world, const char* name) {
 
 const char* const kCommands =
     "scene, advance, level, find, dump, texts, tap, press, release, drag, tapui, type, key, log, messages, sounds, "
-    "links, screenshot, quit";
+    "links, screen, screenshot, quit";
 }  // namespace
 
 Driver::Driver(GameApp& app, Screenshotter screenshot) : app_(app), screenshot_(std::move(screenshot)) {}
@@ -287,6 +287,18 @@ json Driver::answerFor(const std::string& rawLine) {
     if (command == "links") {
         expectArgs(args, 0, 0, "links");
         return {{"links", Platform::takeOpenedLinks()}};
+    }
+    if (command == "screen") {
+        expectArgs(args, 0, 2, "screen [WIDTH HEIGHT]");
+        if (args.size() == 1) throw BadCommand{"usage: screen [WIDTH HEIGHT]"};
+        if (args.size() == 2) {
+            double width = number(args[0], "WIDTH"), height = number(args[1], "HEIGHT");
+            auto whole = [](double v) { return v == std::floor(v) && v >= 16 && v <= 8192; };
+            if (!whole(width) || !whole(height)) throw BadCommand{"WIDTH and HEIGHT must be whole numbers from 16 to 8192"};
+            world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        }
+        Vec2 size = world.screenSize();
+        return {{"width", static_cast<int>(size.x)}, {"height", static_cast<int>(size.y)}};
     }
     if (command == "screenshot") {
         if (rest.empty()) throw BadCommand{"usage: screenshot PATH"};

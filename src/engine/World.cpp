@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/AudioDevice.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
 #include "engine/AlphaGroup.h"
@@ -238,6 +239,13 @@ void World::frame(double dt) {
         }
     }
     currentWorld = outer ? outer : this;
+}
+
+void World::setScreenSize(Vec2 pixels) {
+    if (!(pixels.x >= 1 && pixels.y >= 1) || pixels == screen_) return;
+    screen_ = pixels;
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (auto* c = objects_[i]->get<Canvas>(); c && !objects_[i]->destroyed_) c->layout();
 }
 
 void World::setAudioDevice(std::unique_ptr<AudioDevice> device) {

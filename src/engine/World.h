@@ -75,6 +75,11 @@ public:
     std::vector<SoundEvent> takeSounds();
     const std::vector<SoundEvent>& soundsSoFar() const { return sounds_; }
 
+    // --- the screen the world is shown on, in pixels (a window's drawing area); canvases lay
+    // their items out to its shape
+    void setScreenSize(Vec2 pixels);
+    Vec2 screenSize() const { return screen_; }
+
     // --- pointer, in world units; returns the object hit, if any
     GameObject* pointerDown(Vec2 point);
     void pointerMove(Vec2 point);
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::vector<SoundEvent> sounds_;
     Vec2 pointer_;
+    Vec2 screen_{1280, 720};
     Ref<GameObject> pressed_;
     World* previous_ = nullptr;
 };

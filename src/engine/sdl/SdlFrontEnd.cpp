@@ -67,9 +67,13 @@ bool SdlFrontEnd::screenshot(World& world, const std::string& path, int width, i
     bool ok = false;
     if (renderer) {
         {
+            // Screen-space UI lays out to the picture's size for the drawing, then back.
+            Vec2 screen = world.screenSize();
+            world.setScreenSize({float(width), float(height)});
             SdlWorldRenderer drawer(renderer);
             drawer.draw(world, SDL_GetTicks64());
             SDL_RenderFlush(renderer);
+            world.setScreenSize(screen);
         }
         ok = IMG_SavePNG(surface, path.c_str()) == 0;
         if (!ok) Log::line("cannot save screenshot " + path + ": " + IMG_GetError());

@@ -213,6 +213,10 @@ void SdlWindow::reportFirstFrame() {
 }
 
 bool SdlWindow::step() {
+    // Canvases lay out to the drawing area before the input that lands on them.
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    world_.setScreenSize({float(ow), float(oh)});
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) return false;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/AlphaGroup.h"
+#include "engine/Canvas.h"
 #include "engine/ParticleBurst.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -73,8 +74,10 @@ void SdlWorldRenderer::collect(const World& world) {
         // Fade and held-button shrink come from the object and everything above it.
         Vec2 pos = o.worldPosition(), scale = o.worldScale();
         float alpha = 1;
+        bool onCanvas = false;
         for (const GameObject* a = &o; a; a = a->parent()) {
             if (auto* g = a->get<AlphaGroup>()) alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+            if (a->get<Canvas>()) onCanvas = true;
             if (auto* b = a->get<UiButton>(); b && b->held) {
                 Vec2 centre = a->worldPosition();
                 pos = centre + (pos - centre) * kHeldScale;
@@ -85,6 +88,7 @@ void SdlWorldRenderer::collect(const World& world) {
             items_[k].position = pos;
             items_[k].scale = scale;
             items_[k].alpha = alpha;
+            items_[k].onCanvas = onCanvas;
         }
     });
     std::erase_if(items_, [](const Item& i) { return i.alpha <= 0 || i.scale.x == 0 || i.scale.y == 0; });
@@ -104,12 +108,15 @@ uint64_t SdlWorldRenderer::signature() const {
     auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
     mixValue(box_.width());
     mixValue(box_.height());
+    mixValue(box_.outputWidth());
+    mixValue(box_.outputHeight());
     for (const Item& i : items_) {
         mixValue(i.order);
         mixValue(i.serial);
         mixValue(i.position);
         mixValue(i.scale);
         mixValue(i.alpha);
+        mixValue(i.onCanvas);
         if (i.sprite) {
             mixValue(i.sprite->color);
             mix(i.sprite->image.data(), i.sprite->image.size());
@@ -141,10 +148,13 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, bool onlyIfChang
     SDL_Rect picture{box_.x(), box_.y(), box_.width(), box_.height()};
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer_, &picture);
-    // nothing spills onto the bars
-    SDL_RenderSetClipRect(renderer_, &picture);
-
+    // nothing of the world spills onto the bars; the screen-space UI may
+    bool clipped = false;
     for (const Item& item : items_) {
+        if (bool clip = !item.onCanvas; clip != clipped) {
+            clipped = clip;
+            SDL_RenderSetClipRect(renderer_, clip ? &picture : nullptr);
+        }
         if (item.sprite) drawSprite(item);
         else if (item.text) drawText(item, nowMs);
         else if (item.burst) drawBurst(item);

@@ -41,6 +41,7 @@ private:
         const ParticleBurst* burst = nullptr;
         Vec2 position, scale;
         float alpha = 1;
+        bool onCanvas = false;  // screen-space UI reaches the window's edges, past the picture
     };
     void collect(const World& world);
     uint64_t signature() const;
