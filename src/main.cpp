@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace {
 struct Args {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     if (args.driver || !args.screenshot.empty()) {
         if (!args.clock) options.clockTicks = GameApp::kDefaultDriverClock;
     }
+    SdlImageCodec::install();
     GameApp app(options);
     app.start();
 

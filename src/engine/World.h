@@ -7,6 +7,7 @@
 
 #include "engine/Bus.h"
 #include "engine/GameObject.h"
+#include "engine/PictureStore.h"
 #include "engine/Prefab.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Tweens.h"
@@ -65,6 +66,8 @@ public:
     Bus& bus() { return bus_; }
     Tweens& tweens() { return tweens_; }
     RoutineScheduler& routines() { return routines_; }
+    PictureStore& pictures() { return pictures_; }
+    const PictureStore& pictures() const { return pictures_; }
     AudioDevice& audio() { return *audio_; }
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
 
@@ -127,6 +130,7 @@ private:
     long frames_ = 0;
     long nextSerial_ = 1;
     Bus bus_;
+    PictureStore pictures_;
     Tweens tweens_;
     RoutineScheduler routines_{&time_};
     std::unique_ptr<AudioDevice> audio_;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/PictureStore.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -70,7 +71,29 @@ int SdlPictureCache::bucket(int pixels) {
     return std::min(b, kMaxRaster);
 }
 
+bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
+    const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr;
+    if (!p) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height,
+                                                        32, p->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = toTexture(renderer_, s);  // the texture holds its own copy of the pixels
+    if (!t) return false;
+    ++loads_;
+    e = {t, 0, false, false};
+    return true;
+}
+
+bool SdlPictureCache::available(const std::string& resource) const {
+    if (PictureStore::isStoreName(resource)) return store_ && store_->find(resource);
+    return Resources::exists(resource, ".svg") || Resources::exists(resource, ".png");
+}
+
 bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
+    if (PictureStore::isStoreName(resource)) {
+        if (loadFromStore(resource, e)) return true;
+        reportMissing(resource, "not made yet");
+        return false;
+    }
     std::string svg = Resources::file(resource, ".svg");
     if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
         // fits the long side into size x size, keeping the picture's proportions
@@ -105,6 +128,9 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
             e.missing = true;
         else if (quick)
             e.refineTo = want;
+    } else if (e.missing && available(resource)) {
+        // it has appeared since (a file written, a picture made): no stand-in for the rest of the run
+        if (load(resource, e, want)) e.missing = false;
     } else if (e.vector && want > std::max(e.rasterSize, e.refineTo)) {
         // shown bigger than ever before: rasterise again rather than blur; never shrinks back
         load(resource, e, want);

@@ -6,12 +6,14 @@
 
 #include "engine/Color.h"
 
+class PictureStore;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 // Pictures by resource path as textures of one renderer. SVGs are rasterised at the size they are
 // drawn, rounded up to a bucket so a scale tween does not rasterise every frame; a picture that is
-// not there yet is drawn as a soft rounded stand-in in a colour of its own.
+// not there yet is drawn as a soft rounded stand-in in a colour of its own, and loaded as soon as
+// it appears.
 class SdlPictureCache {
 public:
     struct Picture {
@@ -27,6 +29,8 @@ public:
 
     // A texture good for drawing `resource` about `pixelsW` x `pixelsH` on screen.
     Picture get(const std::string& resource, int pixelsW, int pixelsH);
+    // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
+    void setStore(const PictureStore* store) { store_ = store; }
     // A white disc fading at its rim, for particles without a picture.
     SDL_Texture* softDisc();
 
@@ -51,12 +55,15 @@ private:
         int refineTo = 0;  // full size still to rasterise, after a quick first draw
     };
     bool load(const std::string& resource, Entry& e, int size);
+    bool loadFromStore(const std::string& resource, Entry& e);
+    bool available(const std::string& resource) const;
     SDL_Texture* standIn(int w, int h);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry> pictures_;
     std::map<std::pair<int, int>, SDL_Texture*> standIns_;
     SDL_Texture* disc_ = nullptr;
+    const PictureStore* store_ = nullptr;
     int loads_ = 0;
     bool quickFirst_ = false;
 };

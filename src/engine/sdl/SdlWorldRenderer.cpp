@@ -136,6 +136,7 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, bool onlyIfChang
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     box_ = SdlLetterbox(ow, oh);
+    pictures_.setStore(&world.pictures());
     collect(world);
     uint64_t sig = signature();
     if (onlyIfChanged && sig == lastSignature_) return false;

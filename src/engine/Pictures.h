@@ -1,0 +1,27 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/RgbaImage.h"
+
+// Pictures from bytes that came from outside (a download, a cache file). Only PNG and JPEG are
+// read, and only when small enough: the size in the header is checked before anything is
+// decoded, so a tiny file that claims to be 30000 x 30000 pixels is refused, not unpacked.
+namespace Pictures {
+struct Limits {
+    size_t maxBytes = 4u << 20;
+    int maxSide = 4096;             // pixels, either way
+    long long maxPixels = 4194304;  // width times height (2048 x 2048)
+};
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+// What a PNG or JPEG header says; nothing for other bytes or a header cut short.
+std::optional<Size> headerSize(const std::vector<unsigned char>& bytes);
+// False with a reason for bytes that are not a PNG or JPEG within the limits, or do not decode.
+bool decode(const std::vector<unsigned char>& bytes, RgbaImage& out, std::string& error, const Limits& limits = {});
+bool encodePng(const RgbaImage& picture, std::vector<unsigned char>& out, std::string& error);
+}  // namespace Pictures

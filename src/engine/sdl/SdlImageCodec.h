@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/ImageCodec.h"
+
+// Pictures through SDL2_image: PNG and JPEG in, PNG out. Needs no window.
+class SdlImageCodec : public ImageCodec {
+public:
+    bool decode(const std::vector<unsigned char>& bytes, RgbaImage& out, std::string& error) const override;
+    bool encodePng(const RgbaImage& picture, std::vector<unsigned char>& out, std::string& error) const override;
+    // Makes it the one in use.
+    static void install();
+};
