@@ -35,8 +35,10 @@ bool Platform::allowedLink(const std::string& url) {
     if (colon == std::string::npos || colon == 0) return false;
     std::string scheme = url.substr(0, colon);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    // No control characters reach the system's opener; only a mail's body may break its lines.
+    bool mail = scheme == "mailto";
     for (unsigned char c : url)
-        if (c < 0x20 || c == 0x7f) return false;  // no control characters reach the shell opener
+        if ((c < 0x20 && !(mail && c == '\n')) || c == 0x7f) return false;
     static const char* allowed[] = {"http", "https", "mailto", "market", "itms-apps", "itms-appss"};
     for (auto* a : allowed)
         if (scheme == a) return true;

@@ -114,5 +114,6 @@ void Scenes::buildLevelScreen(World& w) {
     intro->add<AudioSource>(AudioClip::load("audio/intro/welcome"));
     intro->add<startScript>();
 
+    Scenes::addParentArea(w);
     loadingOverlay(w, nav);
 }

@@ -9,6 +9,13 @@ void buildLevelScreen(World& world);
 void buildInGame(World& world);
 void registerTemplates(World& world);
 
+// The gear button, settings menu, credits, star rating prompt and parent gate of the level screen.
+void addParentArea(World& world);
+// The parent gate alone, for a scene with a way out of the app but no settings menu.
+void addParentGate(World& world);
+// The gate's pop-up layer: above every other pop-up, since any of them may ask for it.
+inline constexpr int kParentGateLayer = 1000;
+
 // Each game family puts its mini-games, templates and values on "GameManager".
 void addChoiceGames(GameObject& gameManager);             // the language games
 void addScienceAndMathChoiceGames(GameObject& gameManager);  // science and number multiple choice

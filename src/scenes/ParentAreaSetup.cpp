@@ -1,0 +1,249 @@
+// The parent area on the level screen: the gear button and its settings menu, the credits, the
+// star rating prompt and the parent gate that every way out of the app passes.
+#include <string>
+
+#include "app/AudioManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/InputField.h"
+#include "engine/ModalLayer.h"
+#include "engine/Platform.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/UiButton.h"
+#include "engine/World.h"
+#include "parent/ParentLock.h"
+#include "parent/RatePopup.h"
+#include "parent/SettingController.h"
+#include "scenes/Look.h"
+#include "scenes/Scenes.h"
+
+namespace {
+// Pop-ups above everything else on the screen; the gate above them all, since any of them may
+// ask for it.
+constexpr int kMenuLayer = Scenes::kParentGateLayer - 20;
+constexpr int kRateLayer = Scenes::kParentGateLayer - 10;
+constexpr int kMenuDraw = 300, kRateDraw = 400, kGateDraw = 500;
+
+// Where the publisher's pages are, until they come from its settings file.
+struct PublisherLinks {
+    const char* likeUs = "https://social.brightowl.example/brightowlgames";
+    const char* privacy = "http://brightowl.example/privacy";
+    const char* ourApps = "http://brightowl.example/apps";
+    const char* moreGames = "https://play.google.com/store/apps/developer?id=Bright+Owl+Games";
+    const char* iosMoreGames = "https://apps.apple.com/developer/bright-owl-games/id0";
+    const char* supportMail = "support@brightowl.example";
+    const char* store = "https://play.google.com";
+};
+
+// The buttons of the menu: what each passes to BtnTapped, its label, and its place (column, row).
+struct MenuButton {
+    const char* object;
+    const char* btnName;
+    const char* label;
+    int column, row;
+};
+const MenuButton kMenuButtons[] = {
+    {"CreditsButton", "credits", "Credits", 1, 0},      {"RateUsButton", "rateme", "Rate us", 0, 1},
+    {"PrivacyButton", "privacy", "Privacy", 1, 1},      {"LikeUsButton", "likeus", "Like us", 2, 1},
+    {"MoreGamesButton", "moregames", "More games", 0, 2}, {"OurAppsButton", "link", "Our apps", 1, 2},
+    {"ContactUsButton", "contactus", "Contact us", 2, 2},
+};
+constexpr float kMenuColumns[3] = {-3.4f, 0.0f, 3.4f};
+constexpr float kMenuRows[3] = {1.15f, -0.35f, -1.85f};
+constexpr Vec2 kMenuButtonSize{3.1f, 1.1f};
+
+constexpr Vec2 kGearAt{8.15f, 4.25f};  // the top right corner, clear of the tiles and the owl
+
+GameObject* picture(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
+                    Vec2 size, int order) {
+    GameObject* o = w.create(name, parent);
+    o->setWorldPosition(at);
+    o->add<Sprite>("images/" + image, size, order);
+    return o;
+}
+
+GameObject* words(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
+                  Color color, int order, bool bold = true, float wrapWidth = 0) {
+    GameObject* o = w.create(name, parent);
+    o->setWorldPosition(at);
+    auto* t = o->add<Text>();
+    t->text = s;
+    t->size = size;
+    t->color = color;
+    t->order = order;
+    t->bold = bold;
+    if (wrapWidth > 0) {
+        t->wrap = true;
+        t->wrapWidth = wrapWidth;
+    }
+    return o;
+}
+
+GameObject* button(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
+                   Vec2 size, int order, std::function<void()> onClick, const std::string& label = "",
+                   float labelSize = 0.4f) {
+    GameObject* b = picture(w, name, parent, at, image, size, order);
+    Collider::box(*b, size);
+    b->add<UiButton>(std::move(onClick));
+    if (!label.empty()) words(w, name + "Label", b, at, label, labelSize, Look::kInk, order + 1);
+    return b;
+}
+
+GameObject* roundButton(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
+                        float diameter, int order, std::function<void()> onClick) {
+    GameObject* b = picture(w, name, parent, at, image, {diameter, diameter}, order);
+    Collider::circle(*b, diameter / 2);
+    b->add<UiButton>(std::move(onClick));
+    return b;
+}
+
+// A pop-up's root: it blocks every touch beneath it and dims the screen behind its board.
+GameObject* popUp(World& w, const std::string& name, GameObject* parent, int layer, int order, Vec2 boardSize) {
+    GameObject* root = w.create(name, parent);
+    root->add<ModalLayer>(layer);
+    // Larger than the screen, so a shaking pop-up never shows the edge of its shade.
+    picture(w, name + "Shade", root, {0, 0}, "shade", {20.5f, 12.5f}, order);
+    picture(w, name + "Board", root, {0, 0}, "popup_panel", boardSize, order + 1);
+    return root;
+}
+
+ParentLock* parentGate(World& w) {
+    GameObject* gate = w.create("ParentGate");
+    gate->add<AudioSource>(AudioClip::load("audio/fx/pop"));
+    auto* lock = gate->add<ParentLock>();
+
+    const int z = kGateDraw;
+    GameObject* panel = popUp(w, "ParentGatePopUp", gate, Scenes::kParentGateLayer, z, {9.6f, 8.8f});
+    words(w, "GateTitle", panel, {0, 3.5f}, "For grown-ups", 0.62f, Look::kBanner, z + 2);
+    words(w, "GatePrompt", panel, {0, 2.45f}, "This leads out of the game. Please enter your year of birth to continue.",
+          0.36f, Look::kSoftInk, z + 2, false, 7.6f);
+
+    GameObject* fieldObject = picture(w, "YearField", panel, {0, 1.35f}, "screen", {3.6f, 1.05f}, z + 2);
+    Collider::box(*fieldObject, {3.6f, 1.05f});
+    auto* shown = fieldObject->add<Text>();
+    shown->size = 0.62f;
+    shown->bold = true;
+    shown->color = Look::kInk;
+    shown->order = z + 3;
+    auto* field = fieldObject->add<InputField>();
+    field->digitsOnly = true;
+    field->maxLength = 4;
+    field->placeholder = "YYYY";
+    field->onSubmit = [lock](const std::string&) { lock->checkYearBirth(); };
+
+    // Digit keys in two rows under the entry, so a touch screen needs no keyboard.
+    const char* digits = "1234567890";
+    for (int i = 0; i < 10; ++i) {
+        Vec2 at{-3.125f + 1.25f * float(i % 6), i < 6 ? 0.1f : -1.15f};
+        std::string digit(1, digits[i]);
+        button(w, "GateKey" + digit, panel, at, "key", {1.1f, 1.1f}, z + 2,
+               [field, digit] {
+                   AudioManager::playPopButton();
+                   field->type(digit);
+               },
+               digit, 0.55f);
+    }
+    button(w, "GateKeyDelete", panel, {2.5f, -1.15f}, "key_clear", {2.35f, 1.1f}, z + 2,
+           [field] {
+               AudioManager::playPopButton();
+               field->backspace();
+           },
+           "Delete", 0.42f);
+    button(w, "GateSubmitButton", panel, {0, -2.65f}, "button", {3.6f, 1.2f}, z + 2, [lock] { lock->checkYearBirth(); },
+           "Continue", 0.46f);
+    roundButton(w, "GateCloseButton", panel, {4.3f, 3.85f}, "close_button", 0.95f, z + 3, [lock] { lock->closeTapped(); });
+
+    lock->popUpPanel = panel;
+    lock->textInput = field;
+    return lock;
+}
+
+void ratePrompt(World& w) {
+    GameObject* holder = w.create("RatePopup");
+    auto* rate = holder->add<RatePopup>();
+    const int z = kRateDraw;
+    GameObject* panel = popUp(w, "RateUsPanel", holder, kRateLayer, z, {9.6f, 6.6f});
+    words(w, "RateTitle", panel, {0, 2.2f}, "How do you like Bright Owl?", 0.55f, Look::kBanner, z + 2, true, 8.4f);
+    for (int i = 0; i < 5; ++i) {
+        auto* star = roundButton(w, "RateStar" + std::to_string(i + 1), panel, {-3.2f + 1.6f * float(i), 0.75f},
+                                 "star_empty", 1.4f, z + 2, [rate, i] { rate->goRateStar(i); });
+        rate->stars[size_t(i)] = star;
+    }
+    button(w, "RateSubmitButton", panel, {0, -0.85f}, "button", {3.4f, 1.15f}, z + 2, [rate] { rate->RateBtn(); },
+           "Rate", 0.48f);
+    words(w, "RateNote", panel, {0, -2.2f}, "Four or five stars open the store page; fewer open a mail to us.", 0.3f,
+          Look::kSoftInk, z + 2, false, 8.0f);
+    roundButton(w, "RateCloseButton", panel, {4.3f, 2.75f}, "close_button", 0.95f, z + 3, [rate] { rate->hideRatePopup(); });
+    rate->RateUsPanel = panel;
+    rate->fillStar = "images/star_full";
+    rate->emptyStar = "images/star_empty";
+}
+
+void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
+    const int z = kMenuDraw;
+    GameObject* panel = popUp(w, "CreditsPanel", parent, kMenuLayer, z, {11.4f, 8.0f});
+    words(w, "CreditsTitle", panel, {0, 2.95f}, "Credits", 0.7f, Look::kBanner, z + 2);
+    const char* lines[] = {
+        "Bright Owl, a learning game by the Bright Owl team",
+        "Pictures drawn for the game",
+        "Voice: the flite speech synthesiser",
+        "Music played with the FluidR3 GM sound font",
+        "Letters: Andika, SIL Open Font License",
+    };
+    for (int i = 0; i < 5; ++i)
+        words(w, "CreditsLine" + std::to_string(i + 1), panel, {0, 1.8f - 0.75f * float(i)}, lines[i], 0.38f,
+              Look::kInk, z + 2, i == 0, 10.0f);
+    button(w, "CreditsBackButton", panel, {0, -2.7f}, "button", {3.1f, 1.1f}, z + 2, [menu] { menu->closeDropDownInfo(); },
+           "Back", 0.44f);
+    menu->info = panel;
+}
+
+void settingsMenu(World& w, const PublisherLinks& links) {
+    GameObject* holder = w.create("Settings");
+    auto* menu = holder->add<SettingController>();
+    menu->gameTitle = "Bright Owl";
+    menu->likeUsLink = links.likeUs;
+    menu->privacyLink = links.privacy;
+    menu->ourAppsLink = links.ourApps;
+    menu->AndroidMoreGamesLink = links.moreGames;
+    menu->IosMoreGamesLink = links.iosMoreGames;
+    menu->supportMail = links.supportMail;
+    menu->storeSite = links.store;
+
+    roundButton(w, "SettingsButton", nullptr, kGearAt, "gear", 1.15f, 20, [menu] { menu->dropDownSettings(); });
+
+    const int z = kMenuDraw;
+    GameObject* panel = popUp(w, "SettingsPanel", holder, kMenuLayer, z, {11.4f, 8.0f});
+    menu->title_text = words(w, "SettingsTitle", panel, {0, 3.0f}, "", 0.7f, Look::kBanner, z + 2);
+    words(w, "SettingsHeading", panel, {0, 2.25f}, "Settings", 0.42f, Look::kSoftInk, z + 2);
+    roundButton(w, "SettingsCloseButton", panel, {5.15f, 3.45f}, "close_button", 0.95f, z + 3,
+                [menu] { menu->BtnTapped("close"); });
+
+    // Music: its label, and the "On"/"Off" the menu keeps up to date.
+    Vec2 musicAt{kMenuColumns[0], kMenuRows[0]};
+    button(w, "MusicButton", panel, musicAt, "button", kMenuButtonSize, z + 2, [menu] { menu->BtnTapped("music"); });
+    words(w, "MusicLabel", panel, musicAt + Vec2{-0.45f, 0}, "Music", 0.4f, Look::kInk, z + 3);
+    menu->musicText = words(w, "MusicText", panel, musicAt + Vec2{0.85f, 0}, "On", 0.4f, Look::kRightAnswer, z + 3);
+
+    for (const auto& b : kMenuButtons) {
+        std::string btnName = b.btnName;
+        button(w, b.object, panel, {kMenuColumns[b.column], kMenuRows[b.row]}, "button", kMenuButtonSize, z + 2,
+               [menu, btnName] { menu->BtnTapped(btnName); }, b.label);
+    }
+    button(w, "StarsButton", panel, {kMenuColumns[2], kMenuRows[0]}, "button", kMenuButtonSize, z + 2,
+           [menu] { menu->openRatePrompt(); }, "Give stars");
+    words(w, "SettingsNote", panel, {0, -3.0f}, "Links that leave the game ask for a grown-up's year of birth.", 0.3f,
+          Look::kSoftInk, z + 2, false, 10.0f);
+    menu->setting = panel;
+    creditsPanel(w, menu, holder);
+}
+}  // namespace
+
+void Scenes::addParentGate(World& w) { parentGate(w); }
+
+void Scenes::addParentArea(World& w) {
+    settingsMenu(w, PublisherLinks{});
+    ratePrompt(w);
+    addParentGate(w);
+}

@@ -1,0 +1,184 @@
+// The settings menu: its panels, the music switch, and every way out through the parent gate.
+#include <gtest/gtest.h>
+
+#include "ParentArea.h"
+#include "app/MusicManager.h"
+#include "engine/AudioSource.h"
+#include "engine/SaveStore.h"
+#include "engine/Text.h"
+
+namespace {
+std::string textOf(ParentArea& s, const std::string& name) { return s.object(name)->get<Text>()->text; }
+
+// The menu's buttons that leave the app, and the address each should open.
+struct LinkCase {
+    const char* button;
+    std::string (*expected)(const SettingController&);
+};
+const LinkCase kLinkButtons[] = {
+    {"RateUsButton", [](const SettingController& m) { return m.storeSite + "/store/apps/details?id=com.brightowl.learning"; }},
+    {"PrivacyButton", [](const SettingController& m) { return m.privacyLink; }},
+    {"LikeUsButton", [](const SettingController& m) { return m.likeUsLink; }},
+    {"MoreGamesButton", [](const SettingController& m) { return m.AndroidMoreGamesLink; }},
+    {"OurAppsButton", [](const SettingController& m) { return m.ourAppsLink; }},
+    {"ContactUsButton", [](const SettingController& m) { return m.supportMailLink(); }},
+};
+
+void openMenu(ParentArea& s) {
+    ASSERT_EQ(s.press("SettingsButton"), "SettingsButton");
+    ASSERT_TRUE(s.menu().setting->activeInHierarchy());
+}
+}  // namespace
+
+TEST(SettingsMenu, StartsClosedWithTheGamesTitleAndTheMusicAsItIs) {
+    ParentArea s;
+    EXPECT_FALSE(s.menu().setting->activeSelf());
+    EXPECT_FALSE(s.menu().info->activeSelf());
+    EXPECT_EQ(textOf(s, "SettingsTitle"), "Bright Owl");
+    EXPECT_EQ(textOf(s, "MusicText"), "On");  // the first start plays the music
+    EXPECT_EQ(s.menu().gameTitle, Platform::productName());
+    EXPECT_EQ(s.menu().rateAppIdGplay, Platform::identifier());
+}
+
+TEST(SettingsMenu, PanelsOpenCloseAndShowTheCreditsWithAClickEach) {
+    ParentArea s;
+    openMenu(s);
+    EXPECT_EQ(s.press("Level5"), "(nothing)");  // the tiles beneath take no touch
+    EXPECT_EQ(s.press("CreditsButton"), "CreditsButton");
+    EXPECT_FALSE(s.menu().setting->activeSelf());
+    EXPECT_TRUE(s.menu().info->activeSelf());
+    s.press("CreditsBackButton");
+    EXPECT_TRUE(s.menu().setting->activeSelf());
+    EXPECT_FALSE(s.menu().info->activeSelf());
+    s.press("SettingsCloseButton");
+    EXPECT_FALSE(s.menu().setting->activeSelf());
+    EXPECT_FALSE(s.menu().info->activeSelf());
+    int pops = 0;
+    for (auto& sound : s.sounds()) pops += sound == "ButtonSound:audio/fx/pop";
+    EXPECT_GE(pops, 4);
+    s.advance(3);
+    EXPECT_EQ(s.world().sceneName(), "LevelScreen");
+}
+
+TEST(SettingsMenu, TheMusicButtonSwitchesTheMusicAndRemembersIt) {
+    ParentArea s;
+    auto* music = s.object("MusicManager");
+    auto* source = music->get<AudioSource>();
+    openMenu(s);
+    ASSERT_TRUE(source->isPlaying());
+
+    s.press("MusicButton");
+    EXPECT_EQ(SaveStore::loadInt("music"), 1);
+    EXPECT_EQ(textOf(s, "MusicText"), "Off");
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(music->get<MusicManager>()->musicStatus);
+    EXPECT_FALSE(s.menu().musicToggle);
+
+    s.press("MusicButton");
+    EXPECT_EQ(SaveStore::loadInt("music"), 0);
+    EXPECT_EQ(textOf(s, "MusicText"), "On");
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(music->get<MusicManager>()->musicStatus);
+    EXPECT_TRUE(s.menu().musicToggle);
+}
+
+TEST(SettingsMenu, MusicSwitchedOffShowsOffAtTheNextStart) {
+    std::string dir = freshDataDir();
+    {
+        GameApp first({dir, GameScene::kSomeTicks});
+        first.start();
+        first.world().findComponent<SettingController>()->BtnTapped("music");
+    }
+    GameApp next({dir, GameScene::kSomeTicks});
+    next.start();
+    auto* menu = next.world().findComponent<SettingController>();
+    EXPECT_EQ(menu->musicText->get<Text>()->text, "Off");
+    EXPECT_FALSE(menu->musicToggle);
+}
+
+TEST(SettingsMenu, EveryWayOutOpensItsLinkOnlyAfterTheGate) {
+    ParentArea s;
+    for (const auto& c : kLinkButtons) {
+        SCOPED_TRACE(c.button);
+        openMenu(s);
+        s.drain();
+        EXPECT_EQ(s.press(c.button), c.button);
+        EXPECT_TRUE(s.gateShown());
+        EXPECT_TRUE(s.links().empty());
+        s.yearField().type("1980");
+        s.yearField().submit();
+        EXPECT_EQ(s.links(), std::vector<std::string>{c.expected(s.menu())});
+        EXPECT_EQ(countOf(s.logs(), "fired PGreturn"), 1);
+        s.press("SettingsCloseButton");
+    }
+}
+
+TEST(SettingsMenu, WithTheGateSwitchedOffEachWayOutOpensAtOnce) {
+    ParentArea s;
+    s.gate().AndroidParentGate = false;
+    openMenu(s);
+    for (const auto& c : kLinkButtons) {
+        SCOPED_TRACE(c.button);
+        s.press(c.button);
+        EXPECT_FALSE(s.gateShown());
+        EXPECT_EQ(s.links(), std::vector<std::string>{c.expected(s.menu())});
+    }
+}
+
+TEST(SettingsMenu, TheSupportMailEscapesTheSubjectAndKeepsTheBodysLines) {
+    ParentArea s;
+    ASSERT_EQ(s.menu().gameTitle, "Bright Owl");  // a name with a blank
+    std::string expected = "mailto:" + s.menu().supportMail +
+                           "?subject=Feedback%20for%20Bright%20Owl%20Gplay&body=Your%20Message%3A" +
+                           std::string(10, '\n') + "Sent from my " + Platform::deviceModel() + " device.";
+    EXPECT_EQ(s.menu().supportMailLink(), expected);
+    EXPECT_EQ(s.menu().supportMailLink().find('+'), std::string::npos);
+}
+
+TEST(SettingsMenu, EscapingWritesBlanksAsPercentTwentyAndKeepsAPlusAPlus) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"a b", "a%20b"}, {"a+b", "a%2Bb"}, {"Q&A=1?", "Q%26A%3D1%3F"}, {"caf\xc3\xa9", "caf%C3%A9"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SettingController::MyEscapeURL(c.text), c.escaped) << c.text;
+}
+
+TEST(SettingsMenu, TheStorePageIsThisAppsWhateverTheSceneSaid) {
+    World w;
+    GameObject* o = w.create("Menu");
+    auto* menu = o->add<SettingController>();
+    menu->rateAppIdGplay = "com.someone.else";
+    menu->storeSite = "https://play.google.com";
+    w.frame(0);
+    Platform::takeOpenedLinks();
+    menu->OnParentGateReturn(std::string("rateme"));
+    EXPECT_EQ(Platform::takeOpenedLinks(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=" + Platform::identifier()});
+}
+
+TEST(SettingsMenu, UnknownButtonsAndAnswersOnlyClickAndLog) {
+    ParentArea s;
+    s.menu().BtnTapped("nothing");
+    EXPECT_EQ(s.sounds(), std::vector<std::string>{"ButtonSound:audio/fx/pop"});
+    EXPECT_TRUE(s.messages().empty());
+    s.world().bus().send(nullptr, "PARENTGATERETURN", std::string("nothing"));
+    EXPECT_EQ(s.logs(), std::vector<std::string>{"fired PGreturn"});
+    EXPECT_TRUE(s.links().empty());
+}
+
+TEST(SettingsMenu, OnlyAMailsLineBreaksGetPastTheLinkCheck) {
+    struct Case {
+        const char* link;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"mailto:help@brightowl.example?body=Hi\n\nthere", true},
+        {"mailto:help@brightowl.example?body=Hi\r\nthere", false},
+        {"mailto:help@brightowl.example?body=Hi\tthere", false},
+        {"https://brightowl.example/\napps", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Platform::allowedLink(c.link), c.allowed) << c.link;
+}
