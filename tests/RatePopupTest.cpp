@@ -86,7 +86,7 @@ TEST(RatePrompt, FewStarsLeadToTheMailAndManyToTheStoreThroughTheGate) {
         EXPECT_TRUE(s.gateShown());
         EXPECT_TRUE(s.links().empty());
         for (const char* key : {"GateKey1", "GateKey9", "GateKey8", "GateKey0", "GateSubmitButton"}) s.press(key);
-        std::string store = s.menu().storeSite + "/store/apps/details?id=" + Platform::identifier();
+        std::string store = s.menu().storePage + Platform::identifier();
         EXPECT_EQ(s.links(), std::vector<std::string>{c.mail ? s.menu().supportMailLink() : store});
         EXPECT_TRUE(s.rate().RateUsPanel->activeSelf());  // it stays for another go
     }

@@ -3,6 +3,7 @@
 
 #include "ParentArea.h"
 #include "app/MusicManager.h"
+#include "app/PublisherSettings.h"
 #include "engine/AudioSource.h"
 #include "engine/SaveStore.h"
 #include "engine/Text.h"
@@ -10,17 +11,18 @@
 namespace {
 std::string textOf(ParentArea& s, const std::string& name) { return s.object(name)->get<Text>()->text; }
 
-// The menu's buttons that leave the app, and the address each should open.
+// The menu's buttons that leave the app, and the publisher's address each should open.
 struct LinkCase {
     const char* button;
     std::string (*expected)(const SettingController&);
 };
+const PublisherSettings& publisher() { return PublisherSettings::active(); }
 const LinkCase kLinkButtons[] = {
-    {"RateUsButton", [](const SettingController& m) { return m.storeSite + "/store/apps/details?id=com.brightowl.learning"; }},
-    {"PrivacyButton", [](const SettingController& m) { return m.privacyLink; }},
-    {"LikeUsButton", [](const SettingController& m) { return m.likeUsLink; }},
-    {"MoreGamesButton", [](const SettingController& m) { return m.AndroidMoreGamesLink; }},
-    {"OurAppsButton", [](const SettingController& m) { return m.ourAppsLink; }},
+    {"RateUsButton", [](const SettingController&) { return publisher().storePageUrl + "com.brightowl.learning"; }},
+    {"PrivacyButton", [](const SettingController&) { return publisher().privacyUrl; }},
+    {"LikeUsButton", [](const SettingController&) { return publisher().likeUsUrl; }},
+    {"MoreGamesButton", [](const SettingController&) { return publisher().moreGamesUrl; }},
+    {"OurAppsButton", [](const SettingController&) { return publisher().ourAppsUrl; }},
     {"ContactUsButton", [](const SettingController& m) { return m.supportMailLink(); }},
 };
 
@@ -128,7 +130,7 @@ TEST(SettingsMenu, WithTheGateSwitchedOffEachWayOutOpensAtOnce) {
 TEST(SettingsMenu, TheSupportMailEscapesTheSubjectAndKeepsTheBodysLines) {
     ParentArea s;
     ASSERT_EQ(s.menu().gameTitle, "Bright Owl");  // a name with a blank
-    std::string expected = "mailto:" + s.menu().supportMail +
+    std::string expected = "mailto:" + publisher().supportMail +
                            "?subject=Feedback%20for%20Bright%20Owl%20Gplay&body=Your%20Message%3A" +
                            std::string(10, '\n') + "Sent from my " + Platform::deviceModel() + " device.";
     EXPECT_EQ(s.menu().supportMailLink(), expected);
@@ -151,7 +153,7 @@ TEST(SettingsMenu, TheStorePageIsThisAppsWhateverTheSceneSaid) {
     GameObject* o = w.create("Menu");
     auto* menu = o->add<SettingController>();
     menu->rateAppIdGplay = "com.someone.else";
-    menu->storeSite = "https://play.google.com";
+    menu->storePage = "https://play.google.com/store/apps/details?id=";
     w.frame(0);
     Platform::takeOpenedLinks();
     menu->OnParentGateReturn(std::string("rateme"));

@@ -37,7 +37,7 @@ const LinkRow kLinks[] = {
     {"moregames", [](const SettingController& s) { return onIos() ? s.IosMoreGamesLink : s.AndroidMoreGamesLink; }},
     {"privacy", [](const SettingController& s) { return s.privacyLink; }},
     {"contactus", [](const SettingController& s) { return s.supportMailLink(); }},
-    {"rateme", [](const SettingController& s) { return s.storeSite + "/store/apps/details?id=" + s.rateAppIdGplay; }},
+    {"rateme", [](const SettingController& s) { return s.storePage + s.rateAppIdGplay; }},
     {"hmsite", [](const SettingController& s) { return s.ourAppsLink; }},
 };
 

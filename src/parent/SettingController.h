@@ -45,7 +45,7 @@ public:
     std::string privacyLink;
     std::string ourAppsLink;
     std::string supportMail;
-    std::string storeSite;  // the store's address; the app page is under "/store/apps/details"
+    std::string storePage;  // the store's app-details page ("/store/apps/details"), up to "?id="
 
 private:
     void toggleMusic();

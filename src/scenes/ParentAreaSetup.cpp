@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AudioManager.h"
+#include "app/PublisherSettings.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/InputField.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr int kMenuLayer = Scenes::kParentGateLayer - 20;
 constexpr int kRateLayer = Scenes::kParentGateLayer - 10;
 constexpr int kMenuDraw = 300, kRateDraw = 400, kGateDraw = 500;
-
-// Where the publisher's pages are, until they come from its settings file.
-struct PublisherLinks {
-    const char* likeUs = "https://social.brightowl.example/brightowlgames";
-    const char* privacy = "http://brightowl.example/privacy";
-    const char* ourApps = "http://brightowl.example/apps";
-    const char* moreGames = "https://play.google.com/store/apps/developer?id=Bright+Owl+Games";
-    const char* iosMoreGames = "https://apps.apple.com/developer/bright-owl-games/id0";
-    const char* supportMail = "support@brightowl.example";
-    const char* store = "https://play.google.com";
-};
 
 // The buttons of the menu: what each passes to BtnTapped, its label, and its place (column, row).
 struct MenuButton {
@@ -199,17 +189,20 @@ void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
     menu->info = panel;
 }
 
-void settingsMenu(World& w, const PublisherLinks& links) {
+void settingsMenu(World& w, const PublisherSettings& publisher) {
     GameObject* holder = w.create("Settings");
     auto* menu = holder->add<SettingController>();
     menu->gameTitle = "Bright Owl";
-    menu->likeUsLink = links.likeUs;
-    menu->privacyLink = links.privacy;
-    menu->ourAppsLink = links.ourApps;
-    menu->AndroidMoreGamesLink = links.moreGames;
-    menu->IosMoreGamesLink = links.iosMoreGames;
-    menu->supportMail = links.supportMail;
-    menu->storeSite = links.store;
+    menu->rateAppIdGplay = publisher.appStoreId;
+    menu->storePage = publisher.storePageUrl;
+    menu->likeUsLink = publisher.likeUsUrl;
+    menu->privacyLink = publisher.privacyUrl;
+    menu->ourAppsLink = publisher.ourAppsUrl;
+    // The publisher keeps one more-games page for every build.
+    menu->AndroidMoreGamesLink = publisher.moreGamesUrl;
+    menu->IosMoreGamesLink = publisher.moreGamesUrl;
+    menu->WebLinkMoreGames = publisher.moreGamesUrl;
+    menu->supportMail = publisher.supportMail;
 
     roundButton(w, "SettingsButton", nullptr, kGearAt, "gear", 1.15f, 20, [menu] { menu->dropDownSettings(); });
 
@@ -243,7 +236,7 @@ void settingsMenu(World& w, const PublisherLinks& links) {
 void Scenes::addParentGate(World& w) { parentGate(w); }
 
 void Scenes::addParentArea(World& w) {
-    settingsMenu(w, PublisherLinks{});
+    settingsMenu(w, PublisherSettings::active());
     ratePrompt(w);
     addParentGate(w);
 }
