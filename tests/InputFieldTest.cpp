@@ -210,7 +210,7 @@ TEST(InputField, DriverTypesAndPressesKeysInTheFocusedField) {
         const json noField = {{"error", "no input field"}};
         const Step steps[] = {
             {"type 2019", noField, ""},
-            {"key enter", noField, ""},
+            {"key enter", {{"taken", false}}, ""},  // no field: the key goes to the game, which has no keypad up
             {"tap 500 500", {{"hit", "YearField"}}, ""},
             {"type 20x1 9", ok, "2019"},
             {"type 7", ok, "2019"},

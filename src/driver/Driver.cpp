@@ -15,6 +15,7 @@
 
 #include "app/GameApp.h"
 #include "engine/InputField.h"
+#include "engine/Key.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
@@ -255,12 +256,18 @@ json Driver::answerFor(const std::string& rawLine) {
         return {{"ok", true}};
     }
     if (command == "type" || command == "key") {
-        if (rest.empty()) throw BadCommand{command == "type" ? "usage: type TEXT" : "usage: key backspace|enter"};
-        if (command == "key" && rest != "backspace" && rest != "enter")
-            throw BadCommand{"unknown key: " + rest + " (keys: backspace, enter)"};
+        if (rest.empty()) throw BadCommand{command == "type" ? "usage: type TEXT" : "usage: key 0-9|backspace|enter"};
+        const bool digit = rest.size() == 1 && std::isdigit(static_cast<unsigned char>(rest[0]));
+        if (command == "key" && rest != "backspace" && rest != "enter" && !digit)
+            throw BadCommand{"unknown key: " + rest + " (keys: 0 to 9, backspace, enter)"};
         InputField* field = InputField::focusedField(&world);
+        // Without a field the keys go to the game, as the desktop keyboard's do (the keypad).
+        if (!field && command == "key") {
+            Key key = digit ? digitKey(rest[0] - '0') : rest == "enter" ? Key::Enter : Key::Backspace;
+            return {{"taken", world.keyDown(key)}};
+        }
         if (!field) return {{"error", "no input field"}};
-        if (command == "type")
+        if (command == "type" || digit)
             field->type(rest);
         else if (rest == "backspace")
             field->backspace();
@@ -281,7 +288,10 @@ json Driver::answerFor(const std::string& rawLine) {
     if (command == "sounds") {
         expectArgs(args, 0, 0, "sounds");
         json list = json::array();
-        for (auto& s : world.takeSounds()) list.push_back({{"source", s.source}, {"clip", s.clip}});
+        for (auto& s : world.takeSounds()) {
+            list.push_back({{"source", s.source}, {"clip", s.clip}});
+            if (!s.text.empty()) list.back()["text"] = s.text;  // a spoken line: what it says
+        }
         return {{"sounds", std::move(list)}};
     }
     if (command == "links") {

@@ -52,3 +52,18 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& resource) {
     cache[resource] = clip;
     return clip;
 }
+
+std::shared_ptr<AudioClip> AudioClip::spoken(std::string text, std::vector<int16_t> samples, int sampleRate) {
+    auto clip = spokenSilently(std::move(text), sampleRate > 0 ? double(samples.size()) / sampleRate : 0);
+    clip->samples = std::move(samples);
+    clip->sampleRate = sampleRate;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::spokenSilently(std::string text, double length) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->resource = kSpokenResource;
+    clip->text = std::move(text);
+    clip->length = length;
+    return clip;
+}

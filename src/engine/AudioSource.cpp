@@ -10,7 +10,7 @@ void AudioSource::play() {
     if (!clip) return;
     playing_ = true;
     startedAt_ = world().time();
-    world().recordSound(gameObject()->name, clip->resource);
+    world().recordSound(gameObject()->name, clip->resource, clip->text);
     world().audio().play(*this);
 }
 
@@ -30,8 +30,16 @@ void AudioSource::setVolume(float v) {
     world().audio().volumeChanged(*this);
 }
 
+void AudioSource::setDuck(float factor) {
+    factor = std::clamp(factor, 0.0f, 1.0f);
+    if (factor == duck_) return;
+    duck_ = factor;
+    world().audio().volumeChanged(*this);
+}
+
 void AudioSource::onDestroy() { world().audio().sourceGone(*this); }
 
 void AudioSource::dump(nlohmann::json& out) const {
-    out = {{"clip", clip ? clip->resource : ""}, {"playing", isPlaying()}, {"volume", volume_}, {"loop", loop}};
+    out = {{"clip", clip ? clip->resource : ""}, {"playing", isPlaying()}, {"volume", volume_}, {"duck", duck_}, {"loop", loop}};
+    if (clip && !clip->text.empty()) out["text"] = clip->text;
 }

@@ -22,6 +22,10 @@ public:
     bool isPlaying() const;
     float volume() const { return volume_; }
     void setVolume(float v);
+    // Turned down for a while (the music under a spoken line) without touching its volume.
+    void setDuck(float factor);
+    float duck() const { return duck_; }
+    float effectiveVolume() const { return volume_ * duck_; }
     double startedAt() const { return startedAt_; }
 
     std::shared_ptr<AudioClip> clip;
@@ -30,6 +34,7 @@ public:
 
 private:
     float volume_ = 1;
+    float duck_ = 1;
     bool playing_ = false;
     double startedAt_ = 0;
 };

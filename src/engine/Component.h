@@ -8,6 +8,7 @@
 
 class GameObject;
 class World;
+enum class Key;
 
 // A behaviour on a scene object. Lifecycle: awake() when created, onEnable()/onDisable() as the
 // object becomes active or inactive, start() before its first update, update() every frame,
@@ -34,6 +35,8 @@ public:
     virtual void onPointerDown(Vec2 point) { (void)point; }
     virtual void onPointerDrag(Vec2 point) { (void)point; }
     virtual void onPointerUp(Vec2 point) { (void)point; }
+    // A key of the desktop keyboard; return true to take it, so no other component gets it.
+    virtual bool onKeyDown(Key key) { (void)key; return false; }
 
     void startRoutine(Routine routine);
     void stopAllRoutines();
@@ -46,6 +49,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+enum class Key;
     GameObject* object_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;

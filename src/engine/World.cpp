@@ -8,10 +8,13 @@
 #include "engine/Collider.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Downloads.h"
+#include "engine/Key.h"
 #include "engine/Log.h"
 #include "engine/ModalLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "speech/SpeechSynthesizer.h"
+#include "speech/TimedSpeech.h"
 
 namespace {
 World* currentWorld = nullptr;
@@ -21,7 +24,7 @@ World* World::current() { return currentWorld; }
 
 GameObject* findObject(const std::string& name) { return currentWorld ? currentWorld->find(name) : nullptr; }
 
-World::World() : audio_(std::make_unique<AudioDevice>()) {
+World::World() : audio_(std::make_unique<AudioDevice>()), speech_(std::make_unique<TimedSpeech>()) {
     previous_ = currentWorld;
     currentWorld = this;
 }
@@ -252,9 +255,13 @@ void World::setAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<AudioDevice>();
 }
 
-void World::recordSound(const std::string& source, const std::string& clip) {
+void World::setSpeech(std::unique_ptr<SpeechSynthesizer> synthesizer) {
+    speech_ = synthesizer ? std::move(synthesizer) : std::make_unique<TimedSpeech>();
+}
+
+void World::recordSound(const std::string& source, const std::string& clip, const std::string& text) {
     if (sounds_.size() > 10000) sounds_.erase(sounds_.begin(), sounds_.begin() + 5000);
-    sounds_.push_back({source, clip});
+    sounds_.push_back({source, clip, text});
 }
 
 std::vector<World::SoundEvent> World::takeSounds() {
@@ -329,6 +336,24 @@ GameObject* World::hitTest(Vec2 point) const {
         }
     }
     return best;
+}
+
+bool World::keyDown(Key key) {
+    World* outer = currentWorld;
+    currentWorld = this;
+    // Gathered first: a handler may create or destroy objects (destroyed ones linger to the frame's end).
+    std::vector<Component*> listeners;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy())
+            for (auto& c : o->components_) listeners.push_back(c.get());
+    bool taken = false;
+    for (Component* c : listeners)
+        if (!c->gameObject()->destroyed_ && c->onKeyDown(key)) {
+            taken = true;
+            break;
+        }
+    currentWorld = outer ? outer : this;
+    return taken;
 }
 
 GameObject* World::pointerDown(Vec2 point) {

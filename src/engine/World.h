@@ -13,6 +13,8 @@
 #include "engine/Tweens.h"
 
 class AudioDevice;
+class SpeechSynthesizer;
+enum class Key;
 
 // Everything that exists: objects, loaded scene, time, routines, tweens, the bus, the pointer.
 // Back-ends only read it (to draw and to play sound) and feed it input and time.
@@ -70,11 +72,14 @@ public:
     const PictureStore& pictures() const { return pictures_; }
     AudioDevice& audio() { return *audio_; }
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
+    // Spoken lines: timed from their text here, made with sound by the window's synthesizer.
+    SpeechSynthesizer& speech() { return *speech_; }
+    void setSpeech(std::unique_ptr<SpeechSynthesizer> synthesizer);
 
     struct SoundEvent {
-        std::string source, clip;
+        std::string source, clip, text;  // text: what a spoken line says
     };
-    void recordSound(const std::string& source, const std::string& clip);
+    void recordSound(const std::string& source, const std::string& clip, const std::string& text = "");
     std::vector<SoundEvent> takeSounds();
     const std::vector<SoundEvent>& soundsSoFar() const { return sounds_; }
 
@@ -95,6 +100,8 @@ public:
     bool touchable(const GameObject& object) const;
     GameObject* topModalLayer() const;
     GameObject* pressedObject() const { return pressed_.get(); }
+    // A key of the desktop keyboard; true when a component took it.
+    bool keyDown(Key key);
 
     // Objects built inside one build get awake() and onEnable() together at its end, so a scene or
     // template can set fields after adding a component, as a scene file would.
@@ -134,6 +141,7 @@ private:
     Tweens tweens_;
     RoutineScheduler routines_{&time_};
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SpeechSynthesizer> speech_;
     std::vector<SoundEvent> sounds_;
     Vec2 pointer_;
     Vec2 screen_{1280, 720};

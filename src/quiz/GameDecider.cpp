@@ -49,6 +49,11 @@ std::string GameDecider::gameFor(int familyNumber, int draw) {
     return f->games[index];
 }
 
+bool GameDecider::playAllMode() {
+    auto* app = MainAppManager::Instance();
+    return app && (app->levelNumber == 0 || app->levelNumber == 16);
+}
+
 QuizGame* GameDecider::gameByClass(const std::string& className) const {
     for (auto& c : gameObject()->components())
         if (std::strcmp(c->typeName(), className.c_str()) == 0) return dynamic_cast<QuizGame*>(c.get());
@@ -122,14 +127,14 @@ void GameDecider::OnStartGame() {
         int draw = f->drawMax > 0 ? Random::range(0, f->drawMax) : 0;
         std::string className = gameFor(randomGame, draw);
         if (QuizGame* game = gameByClass(className)) {
+            if (firstQuestion && !playAllMode()) game->intro = false;
+            firstQuestion = false;
             game->SetupQuestion();
         } else {
             // A family whose game is not in the scene: in play-all mode draw again next frame,
             // so the child is never left without a question.
             Log::line("no game " + className + " for family " + std::to_string(randomGame));
-            bool playAllMode = MainAppManager::Instance() &&
-                               (MainAppManager::Instance()->levelNumber == 0 || MainAppManager::Instance()->levelNumber == 16);
-            if (playAllMode) {
+            if (playAllMode()) {
                 startRoutine([](GameDecider* self) -> Routine {
                     co_await nextFrame();
                     self->decideWhichGame();
@@ -151,4 +156,4 @@ void GameDecider::characterNo() {
     if (anim) anim->play("No");
 }
 
-void GameDecider::dump(nlohmann::json& out) const { out = {{"randomGame", randomGame}}; }
+void GameDecider::dump(nlohmann::json& out) const { out = {{"randomGame", randomGame}, {"firstQuestion", firstQuestion}}; }

@@ -38,6 +38,9 @@ public:
     Ref<GameObject> character;
     static inline bool playAll = false;
     bool startFlag = false;
+    // No question has started in this scene yet: the first one, in a chosen family, begins with
+    // the game's introduction.
+    bool firstQuestion = true;
 
     // Which mini-game class a family plays for a draw (families 10 to 12 draw), and its backgrounds.
     struct Family {
@@ -49,6 +52,9 @@ public:
     static const Family* family(int number);  // null outside 1..15
     // The class name of the game the family plays for draw d.
     static std::string gameFor(int familyNumber, int draw);
+
+    // Levels 0 and 16: a family is drawn for every question.
+    static bool playAllMode();
 
 private:
     QuizGame* gameByClass(const std::string& className) const;

@@ -30,6 +30,9 @@ public:
     GameDecider* gameDecider = nullptr;  // the game selector beside the game on "GameManager"
     Ref<GameObject> groupObject;         // parent of everything built for the question that is up
     float adsPoint = 1.0f;               // activity credit sent with "QUESTIONOVER"; set in the scene
+    // False: the next prompt begins with the game's introduction. The game selector clears it for
+    // the first question after a family is chosen; every prompt sets it again.
+    bool intro = true;
 
 protected:
     // The last steps of every question: finishQuestion, the question's objects destroyed, then

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
@@ -45,6 +46,8 @@ SdlAudioDevice::~SdlAudioDevice() {
         Mix_HaltChannel(-1);
         for (auto& [file, c] : chunks_)
             if (c) Mix_FreeChunk(c);
+        for (auto& s : spoken_)
+            if (s.chunk) Mix_FreeChunk(s.chunk);
         Mix_CloseAudio();
     }
     if (startedSubsystem_ && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,16 +81,57 @@ Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
     return it->second;
 }
 
+Mix_Chunk* SdlAudioDevice::spokenChunk(const std::shared_ptr<AudioClip>& clip) {
+    for (auto& s : spoken_)
+        if (s.clip.lock() == clip) return s.chunk;
+    // The mixer converts a WAV to its own rate; a spoken line is 16-bit mono at the voice's rate.
+    const uint32_t bytes = uint32_t(clip->samples.size() * 2), rate = uint32_t(clip->sampleRate);
+    std::string wav;
+    wav.reserve(44 + bytes);
+    auto put = [&wav](uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) wav += char(uint8_t(v >> (8 * i)));
+    };
+    wav += "RIFF";
+    put(36 + bytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    wav += "data";
+    put(bytes, 4);
+    for (int16_t sample : clip->samples) put(uint16_t(sample), 2);
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (!c) Log::line(std::string("cannot play a spoken line: ") + Mix_GetError());
+    // Lines gone from the synthesizer and older ones beyond a few are freed (a freed chunk stops
+    // its channel, so never the one asked for now).
+    std::erase_if(spoken_, [](const Spoken& s) {
+        if (!s.clip.expired()) return false;
+        if (s.chunk) Mix_FreeChunk(s.chunk);
+        return true;
+    });
+    while (spoken_.size() >= kKeptSpokenLines) {
+        if (spoken_.front().chunk) Mix_FreeChunk(spoken_.front().chunk);
+        spoken_.erase(spoken_.begin());
+    }
+    spoken_.push_back({clip, c});
+    return c;
+}
+
 void SdlAudioDevice::play(AudioSource& source) {
     if (!started_) {
         if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.push_back(&source);
         return;
     }
     if (!open_ || !source.clip) return;
-    Mix_Chunk* c = chunk(source.clip->file);
+    if (source.clip->file.empty() && source.clip->samples.empty()) return;  // a silent line
+    Mix_Chunk* c = source.clip->samples.empty() ? chunk(source.clip->file) : spokenChunk(source.clip);
     int ch = channelFor(source);
     if (!c || ch < 0) return;
-    Mix_Volume(ch, int(source.volume() * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(ch, int(source.effectiveVolume() * MIX_MAX_VOLUME + 0.5f));
     Mix_PlayChannel(ch, c, source.loop ? -1 : 0);
 }
 
@@ -97,7 +141,7 @@ void SdlAudioDevice::stop(AudioSource& source) {
 }
 
 void SdlAudioDevice::volumeChanged(AudioSource& source) {
-    if (open_ && owns(source)) Mix_Volume(source.channel, int(source.volume() * MIX_MAX_VOLUME + 0.5f));
+    if (open_ && owns(source)) Mix_Volume(source.channel, int(source.effectiveVolume() * MIX_MAX_VOLUME + 0.5f));
 }
 
 void SdlAudioDevice::sourceGone(AudioSource& source) {

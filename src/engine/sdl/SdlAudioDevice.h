@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AudioDevice.h"
 
 struct Mix_Chunk;
+class AudioClip;
 
 // Sound through SDL_mixer: each audio source gets a mixer channel of its own the first time it
 // plays, so a new clip on one source cuts off only that source. With no sound card it carries on
@@ -37,6 +39,9 @@ private:
     int channelFor(AudioSource& source);
     bool owns(const AudioSource& source) const;
     Mix_Chunk* chunk(const std::string& file);
+    // A spoken line lives in memory; its chunk is kept while the line is, and a few at most.
+    Mix_Chunk* spokenChunk(const std::shared_ptr<AudioClip>& clip);
+    static constexpr size_t kKeptSpokenLines = 4;
 
     bool started_ = false;
     bool open_ = false;
@@ -44,4 +49,9 @@ private:
     std::vector<AudioSource*> waiting_;  // played before start()
     std::vector<const AudioSource*> owners_;  // by channel
     std::map<std::string, Mix_Chunk*> chunks_;
+    struct Spoken {
+        std::weak_ptr<AudioClip> clip;
+        Mix_Chunk* chunk;
+    };
+    std::vector<Spoken> spoken_;  // oldest first
 };

@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "speech/FliteSynthesizer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 
@@ -42,12 +43,14 @@ int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
     auto audio = std::make_unique<SdlAudioDevice>(false);
     SdlAudioDevice* sound = audio.get();
     world.setAudioDevice(std::move(audio));
+    world.setSpeech(std::make_unique<FliteSynthesizer>());
     int status;
     {
         SdlWindow window(world, options, processStart, [sound] { sound->start(); });
         status = window.run();
     }
     world.setAudioDevice(nullptr);  // back to silence before the mixer goes
+    world.setSpeech(nullptr);
     Platform::setLinkOpener(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return status;

@@ -79,13 +79,14 @@ void ChoiceGame::SetupQuestion() {
     if (v.fitInstruction) fitLine(fittedInstruction_, QuestionManager::instructionText.get(), instruction);
     if (v.hidePanel) setPanelShown(false);
 
+    const std::string text = v.hasQuestionLine ? questionText() : std::string();
     QuestionAnswerAudio::queQuestion(v.voiceKey);
+    QuestionAnswerAudio::queSpokenLine(instruction, text);
     startRoutine(QuestionAnswerAudio::playQuestion(intro, v.clip));
     intro = true;
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {
-        std::string text = questionText();
         if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text);
         startRoutine(QuestionManager::setQuestionText(text));
     }

@@ -195,7 +195,6 @@ private:
     const ContentTable& content_;
     mutable ChoiceValues values_;
     mutable bool valuesCached_ = false;
-    bool intro = true;
     bool solved_ = false;  // a right pick was taken for the question that is up
     FittedLine fittedQuestion_, fittedInstruction_;
     std::array<Ref<GameObject>, kMaxButtons> buttons_;

@@ -33,7 +33,6 @@ void NextNumberGame::SetupQuestion() {
     answered_ = false;
     QuestionManager::setInstructionText("What number should come next?");
     QuestionManager::setTitleText("NUMBERS");
-    playPrompt("numbers");
     buildKeypad();
 
     World::BuildScope scope(world());
@@ -54,6 +53,9 @@ void NextNumberGame::SetupQuestion() {
     const int direction = Random::range(0, 5);
     const int step = Random::range(10, 49);
     showSequence(first, direction, step);
+    // The sequence in its own order, the hidden number as a gap.
+    playPrompt("numbers", std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " +
+                              std::to_string(numList[2]) + ", ___");
 }
 
 void NextNumberGame::showSequence(int first, int direction, int step) {

@@ -57,8 +57,10 @@ void NumberGame::beginQuestion() {
     groupObject = world().create("groupObject");
 }
 
-void NumberGame::playPrompt(const std::string& clip) {
+void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso) {
     QuestionAnswerAudio::queQuestion(typeName());
+    Text* instruction = QuestionManager::instructionText.get();
+    QuestionAnswerAudio::queSpokenLine(instruction ? instruction->text : "", readAlso);
     startRoutine(QuestionAnswerAudio::playQuestion(intro, clip));
     intro = true;
 }

@@ -27,8 +27,9 @@ public:
 protected:
     // Reseeds, hides the panel, replaces any question still up with a fresh "groupObject".
     void beginQuestion();
-    // Queues the common prompt under the game's class name and reads it out.
-    void playPrompt(const std::string& clip);
+    // Queues the common prompt under the game's class name and reads it out, then the instruction
+    // as shown and `readAlso`, a part of the question shown outside the text lines.
+    void playPrompt(const std::string& clip, const std::string& readAlso = "");
     virtual float endWait() const { return 4.0f; }
     // Extra clean-up at the end, after "QUESTIONOVER" and before the panel comes back.
     virtual void onQuestionEnd() {}
@@ -44,6 +45,5 @@ protected:
 
 private:
     void setPanelShown(bool shown);
-    bool intro = true;
     long question_ = 0;
 };

@@ -23,6 +23,7 @@ SortingQuestion Factors::drawQuestion() {
     q.title = "FACTORS";
     q.instruction = "Tap the factors of the number shown.";
     number = Random::range(20, 49);
+    q.readAlso = std::to_string(number);
     NumberList.clear();
     for (int i = 1; i <= number; ++i)
         if (number % i == 0) NumberList.push_back(i);

@@ -112,6 +112,8 @@ void SortingGame::SetupQuestion() {
     totalAnswer = question_.totalAnswer;
 
     QuestionAnswerAudio::queQuestion(family_.game);
+    QuestionAnswerAudio::queSpokenLine(question_.instruction,
+                                       question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
     startRoutine(QuestionAnswerAudio::playQuestion(intro, family_.clip));
     intro = true;
     if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(question_.questionLine));

@@ -78,6 +78,7 @@ inline constexpr int kMaxSortingItems = 6;
 struct SortingQuestion {
     std::string title, instruction;
     std::string questionLine;  // shown on the question line when not empty
+    std::string readAlso;      // shown elsewhere (the number in the circle) and read after the instruction
     int itemCount = 0;         // at most kMaxSortingItems
     int totalAnswer = 0;       // right items to find before the question is complete
     std::array<Vec2, kMaxSortingItems> position{};
@@ -143,7 +144,6 @@ private:
     void completeTaps();
 
     const SortingFamily& family_;
-    bool intro = true;
     bool complete_ = false;
     SortingQuestion question_;
     std::array<Ref<GameObject>, kMaxSortingItems> items_;
