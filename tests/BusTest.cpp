@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,4 +103,67 @@ TEST(Hook, RaisesEachCallbackOnceAndEmptyHookDoesNothing) {
     h.remove(Hook::callback<&Owner::bump>(&o));
     h.raise();
     EXPECT_EQ(o.n, 1);
+}
+
+namespace {
+// Listens from start() and never removes itself: the bus and the hook must drop it when it goes.
+class Forgetful : public Component {
+public:
+    COMPONENT_NAME(Forgetful)
+    static inline Hook hook;
+    int* calls = nullptr;
+    void start() override {
+        world().bus().add("QUESTIONOVER", Bus::handler<&Forgetful::OnQuestionOver>(this));
+        hook.add(Hook::callback<&Forgetful::OnQuestionFired>(this));
+    }
+    void OnQuestionOver(const Value&) { ++*calls; }
+    void OnQuestionFired() { ++*calls; }
+};
+}  // namespace
+
+TEST(Bus, HandlerOfADestroyedOwnerIsNeverCalled) {
+    World w;
+    int calls = 0;
+    GameObject* o = w.create("listener");
+    o->add<Forgetful>()->calls = &calls;
+    w.frame(0.1);  // start() adds the handler
+    ASSERT_EQ(w.bus().listenerCount("QUESTIONOVER"), 1u);
+    w.destroy(o);
+    w.frame(0.1);
+    EXPECT_EQ(w.bus().listenerCount("QUESTIONOVER"), 0u);
+    w.bus().send(nullptr, "QUESTIONOVER", 1.0f);  // a use after free under ASan before
+    EXPECT_EQ(calls, 0);
+    Forgetful::hook = Hook{};
+}
+
+TEST(Hook, CallbackEndsWithItsWorld) {
+    int calls = 0;
+    {
+        World w;
+        w.create("listener")->add<Forgetful>()->calls = &calls;
+        w.frame(0.1);
+        Forgetful::hook.raise();
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(Forgetful::hook.size(), 0u);
+    Forgetful::hook.raise();
+    EXPECT_EQ(calls, 1);
+    Forgetful::hook = Hook{};
+}
+
+TEST(World, CurrentIsNeverADestroyedWorld) {
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    EXPECT_EQ(World::current(), second.get());
+    first.reset();  // not the current one: nothing changes
+    EXPECT_EQ(World::current(), second.get());
+    second.reset();
+    EXPECT_EQ(World::current(), nullptr);
+
+    auto a = std::make_unique<World>();
+    auto b = std::make_unique<World>();
+    auto c = std::make_unique<World>();
+    b.reset();
+    c.reset();  // the newest one left takes over
+    EXPECT_EQ(World::current(), a.get());
 }

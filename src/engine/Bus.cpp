@@ -22,14 +22,17 @@ void Bus::send(Component*, const std::string& type, const Value& data) {
     if (it == lists_.end()) return;
     // Deliver to a snapshot, skipping entries removed meanwhile, so a handler may add or remove
     // listeners (its own included) while the message goes round.
-    auto snapshot = it->second;
+    auto& list = it->second;
+    std::erase_if(list, [](auto& e) { return e->h.ownerGone(); });
+    auto snapshot = list;
     for (auto& e : snapshot)
-        if (!e->removed) e->h.fn(data);
+        if (!e->removed && !e->h.ownerGone()) e->h.fn(data);
 }
 
 size_t Bus::listenerCount(const std::string& type) const {
     auto it = lists_.find(type);
-    return it == lists_.end() ? 0 : it->second.size();
+    if (it == lists_.end()) return 0;
+    return size_t(std::count_if(it->second.begin(), it->second.end(), [](auto& e) { return !e->h.ownerGone(); }));
 }
 
 std::vector<Bus::Sent> Bus::takeSent() {

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Value.h"
 
 class Component;
 
 // Publish/subscribe channel. Delivery is synchronous and may nest; a type matches exactly.
 // A handler is identified by (owner, operation): one made afresh for removal removes the one
-// registered before. Adding and removing take effect at once, also during a delivery.
+// registered before. Adding and removing take effect at once, also during a delivery. A handler
+// whose owner is trackable (every component) holds the owner's life token and dies with it, so a
+// listener that forgot to remove itself is never called after its object has gone.
 class Bus {
 public:
     using Fn = std::function<void(const Value&)>;
@@ -19,13 +22,15 @@ public:
         const void* owner = nullptr;
         const void* operation = nullptr;
         Fn fn;
+        LifeToken life;  // empty: lives until removed
         bool sameAs(const Handler& o) const { return owner == o.owner && operation == o.operation; }
+        bool ownerGone() const { return life.tracked() && life.expired(); }
     };
 
     // Handler for member function M of object c: Bus::handler<&AdManager::OnQuestionOver>(this)
     template <auto M, class C>
     static Handler handler(C* c) {
-        return {c, &operationTag<M>, [c](const Value& v) { (c->*M)(v); }};
+        return {c, &operationTag<M>, [c](const Value& v) { (c->*M)(v); }, LifeToken::of(c)};
     }
 
     void add(const std::string& type, Handler h);

@@ -1,21 +1,27 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
-// A class-wide list of callbacks without arguments. Same identity rule as the bus: a callback is
-// (owner, operation), so a freshly made one removes the one added before.
+#include "engine/Ref.h"
+
+// A list of callbacks without arguments. Same identity and life rules as the bus: a callback is
+// (owner, operation), so a freshly made one removes the one added before, and a callback of a
+// component dies with it (and so with its world).
 class Hook {
 public:
     struct Callback {
         const void* owner = nullptr;
         const void* operation = nullptr;
         std::function<void()> fn;
+        LifeToken life;
+        bool ownerGone() const { return life.tracked() && life.expired(); }
     };
 
     template <auto M, class C>
     static Callback callback(C* c) {
-        return {c, &operationTag<M>, [c] { (c->*M)(); }};
+        return {c, &operationTag<M>, [c] { (c->*M)(); }, LifeToken::of(c)};
     }
 
     void add(Callback cb) { list_.push_back(std::make_shared<Entry>(Entry{std::move(cb), false})); }
@@ -25,11 +31,14 @@ public:
         std::erase_if(list_, [](auto& e) { return e->removed; });
     }
     void raise() {
+        std::erase_if(list_, [](auto& e) { return e->cb.ownerGone(); });
         auto snapshot = list_;
         for (auto& e : snapshot)
-            if (!e->removed) e->cb.fn();
+            if (!e->removed && !e->cb.ownerGone()) e->cb.fn();
     }
-    size_t size() const { return list_.size(); }
+    size_t size() const {
+        return size_t(std::count_if(list_.begin(), list_.end(), [](auto& e) { return !e->cb.ownerGone(); }));
+    }
 
 private:
     template <auto M>

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 
 // Objects and components can be destroyed while others still point at them. A Ref reads as null
 // once its target has gone, instead of dangling.
@@ -17,6 +18,30 @@ public:
 
 private:
     mutable std::shared_ptr<char> alive_;
+};
+
+// The life of a callback's owner, for lists that must drop entries whose owner has gone: tracked
+// for a Trackable owner, untracked (lives until removed) for any other.
+class LifeToken {
+public:
+    LifeToken() = default;
+    template <class C>
+    static LifeToken of(const C* owner) {
+        LifeToken t;
+        if constexpr (std::is_base_of_v<Trackable, C>) {
+            if (owner) {
+                t.token_ = owner->token();
+                t.tracked_ = true;
+            }
+        }
+        return t;
+    }
+    bool tracked() const { return tracked_; }
+    bool expired() const { return token_.expired(); }
+
+private:
+    std::weak_ptr<char> token_;
+    bool tracked_ = false;
 };
 
 template <class T>

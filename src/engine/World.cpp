@@ -18,14 +18,32 @@
 
 namespace {
 World* currentWorld = nullptr;
+// Worlds alive, oldest first: when the current one goes, the newest left takes its place, so
+// current() never answers a world that has been destroyed.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> live;
+    return live;
 }
+bool isLive(const World* w) {
+    auto& live = liveWorlds();
+    return std::find(live.begin(), live.end(), w) != live.end();
+}
+// Makes `w` current for a call and puts back what was current, unless that went meanwhile.
+struct CurrentScope {
+    explicit CurrentScope(World* w) : outer(currentWorld) { currentWorld = w; }
+    ~CurrentScope() {
+        if (outer && isLive(outer)) currentWorld = outer;
+    }
+    World* outer;
+};
+}  // namespace
 
 World* World::current() { return currentWorld; }
 
 GameObject* findObject(const std::string& name) { return currentWorld ? currentWorld->find(name) : nullptr; }
 
 World::World() : audio_(std::make_unique<AudioDevice>()), speech_(std::make_unique<TimedSpeech>()) {
-    previous_ = currentWorld;
+    liveWorlds().push_back(this);
     currentWorld = this;
 }
 
@@ -33,7 +51,8 @@ World::~World() {
     for (auto& o : objects_)
         if (!o->parent_ && !o->destroyed_) destroy(o.get());
     flushDestroyed();
-    if (currentWorld == this) currentWorld = previous_;
+    std::erase(liveWorlds(), this);
+    if (currentWorld == this) currentWorld = liveWorlds().empty() ? nullptr : liveWorlds().back();
 }
 
 GameObject* World::create(const std::string& name, GameObject* parent) {
@@ -217,8 +236,7 @@ void World::runUpdates(float dt) {
 }
 
 void World::frame(double dt) {
-    World* outer = currentWorld;
-    currentWorld = this;
+    CurrentScope scope(this);
     time_ += dt;
     ++frames_;
     Clock::advance(dt);
@@ -241,7 +259,6 @@ void World::frame(double dt) {
             replaceScene(name);
         }
     }
-    currentWorld = outer ? outer : this;
 }
 
 void World::setScreenSize(Vec2 pixels) {
@@ -339,8 +356,7 @@ GameObject* World::hitTest(Vec2 point) const {
 }
 
 bool World::keyDown(Key key) {
-    World* outer = currentWorld;
-    currentWorld = this;
+    CurrentScope scope(this);
     // Gathered first: a handler may create or destroy objects (destroyed ones linger to the frame's end).
     std::vector<Component*> listeners;
     for (auto& o : objects_)
@@ -352,32 +368,27 @@ bool World::keyDown(Key key) {
             taken = true;
             break;
         }
-    currentWorld = outer ? outer : this;
     return taken;
 }
 
 GameObject* World::pointerDown(Vec2 point) {
-    World* outer = currentWorld;
-    currentWorld = this;
+    CurrentScope scope(this);
     pointer_ = point;
     GameObject* hit = hitTest(point);
     pressed_ = hit;
     if (hit)
         for (size_t k = 0; k < hit->components_.size(); ++k) hit->components_[k]->onPointerDown(point);
-    currentWorld = outer ? outer : this;
     return hit;
 }
 
 void World::pointerMove(Vec2 point) { pointer_ = point; }
 
 GameObject* World::pointerUp(Vec2 point) {
-    World* outer = currentWorld;
-    currentWorld = this;
+    CurrentScope scope(this);
     pointer_ = point;
     GameObject* held = pressed_.get();
     pressed_ = nullptr;
     if (held && !held->destroyed_)
         for (size_t k = 0; k < held->components_.size(); ++k) held->components_[k]->onPointerUp(point);
-    currentWorld = outer ? outer : this;
     return held;
 }
