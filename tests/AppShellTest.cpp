@@ -10,6 +10,7 @@
 #include "engine/AudioSource.h"
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
+#include "engine/SingleInstance.h"
 #include "engine/StoredSettings.h"
 
 namespace {
@@ -146,4 +147,36 @@ TEST(Settings, DamagedFilesDoNotStopTheGame) {
     EXPECT_EQ(w.sceneName(), "LevelScreen");
     EXPECT_EQ(SaveStore::loadInt("music"), 0);
     EXPECT_EQ(StoredSettings::getInt("Setsound"), 1);
+}
+
+namespace {
+class OnlyOne : public Component {
+public:
+    COMPONENT_NAME(OnlyOne)
+    int awakened = 0;
+    void awake() override {
+        if (!SingleInstance<OnlyOne>::claim(this, Keep::WithScene)) return;
+        ++awakened;
+    }
+};
+}  // namespace
+
+TEST(SingleInstances, SecondCopyDestroysItsOwnObjectAndEachWorldHasItsOwn) {
+    World first, second;
+    GameObject* a = first.create("a");
+    auto* kept = a->add<OnlyOne>();
+    GameObject* b = first.create("b");
+    auto* copy = b->add<OnlyOne>();
+    EXPECT_EQ(SingleInstance<OnlyOne>::in(first), kept);
+    EXPECT_TRUE(b->destroyed());
+    EXPECT_FALSE(a->destroyed());
+    EXPECT_EQ(copy->awakened, 0);  // awake() stopped at the claim
+    EXPECT_EQ(SingleInstance<OnlyOne>::in(second), nullptr);
+
+    first.destroy(a);
+    first.frame(0.1);
+    EXPECT_EQ(SingleInstance<OnlyOne>::in(first), nullptr);  // gone with its object, no clean-up
+    auto* next = first.create("c")->add<OnlyOne>();
+    EXPECT_EQ(SingleInstance<OnlyOne>::in(first), next);
+    EXPECT_EQ(next->awakened, 1);
 }

@@ -1,28 +1,20 @@
 #include "app/AudioManager.h"
 
 #include "engine/StoredSettings.h"
-#include "engine/World.h"
+#include "engine/SingleInstance.h"
 
-void AudioManager::awake() {
-    if (!_instance) {
-        _instance = this;
-        world().keepAcrossScenes(gameObject());
-    } else if (_instance != this) {
-        world().destroy(gameObject());
-    }
-}
+AudioManager* AudioManager::instance() { return SingleInstance<AudioManager>::current(); }
+
+void AudioManager::awake() { SingleInstance<AudioManager>::claim(this, Keep::AcrossScenes); }
 
 void AudioManager::start() {
-    if (_instance != this) return;
+    if (instance() != this) return;
     audioPlayer = get<AudioSource>();
     if (StoredSettings::getInt("Setsound") == 0) StoredSettings::setInt("Setsound", 1);
 }
 
 void AudioManager::onDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-        audioPlayer = nullptr;
-    }
+    if (instance() == this) audioPlayer = nullptr;
 }
 
 void AudioManager::playPopButton() {

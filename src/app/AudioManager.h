@@ -6,7 +6,7 @@
 class AudioManager : public Component {
 public:
     COMPONENT_NAME(AudioManager)
-    static AudioManager* instance() { return _instance; }
+    static AudioManager* instance();
     // Plays the button sound when the stored setting "Setsound" is 1.
     static void playPopButton();
     void awake() override;
@@ -14,7 +14,4 @@ public:
     void onDestroy() override;
 
     static inline Ref<AudioSource> audioPlayer;
-
-private:
-    static inline AudioManager* _instance = nullptr;
 };

@@ -5,16 +5,12 @@
 class MainAppManager : public Component {
 public:
     COMPONENT_NAME(MainAppManager)
-    static MainAppManager* Instance() { return _instance; }
+    static MainAppManager* Instance();
     void awake() override;
-    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
 
     int getLevel() const { return levelNumber; }
     void setLevel(int num) { levelNumber = num; }
 
     int levelNumber = 0;
-
-private:
-    static inline MainAppManager* _instance = nullptr;
 };

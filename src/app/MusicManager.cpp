@@ -4,29 +4,23 @@
 
 #include "engine/AudioSource.h"
 #include "engine/SaveStore.h"
-#include "engine/World.h"
+#include "engine/SingleInstance.h"
 
 MusicManager* MusicManager::instance() {
-    if (!_instance) {
-        if (auto* w = World::current()) {
-            if (auto* found = w->findComponent<MusicManager>()) {
-                _instance = found;
-                w->keepAcrossScenes(found->gameObject());
-            }
+    World* w = World::current();
+    if (!w) return nullptr;
+    MusicManager* m = SingleInstance<MusicManager>::in(*w);
+    if (!m)
+        if (auto* found = w->findComponent<MusicManager>()) {
+            SingleInstance<MusicManager>::claim(found, Keep::AcrossScenes);
+            m = found;
         }
-    }
-    return _instance;
+    return m;
 }
 
 void MusicManager::awake() {
-    if (!_instance) {
-        _instance = this;
-        world().keepAcrossScenes(gameObject());
-    } else if (_instance != this) {
-        // The copy brought by a scene loaded again goes away without touching the music.
-        world().destroy(gameObject());
-        return;
-    }
+    // The copy brought by a scene loaded again goes away without touching the music.
+    if (!SingleInstance<MusicManager>::claim(this, Keep::AcrossScenes)) return;
     auto* source = get<AudioSource>();
     if (SaveStore::exists("music")) {
         musicOn = SaveStore::loadInt("music");
@@ -43,10 +37,6 @@ void MusicManager::awake() {
         if (source) source->play();
         musicStatus = true;
     }
-}
-
-void MusicManager::onDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void MusicManager::dump(nlohmann::json& out) const { out = {{"musicOn", musicOn}, {"musicStatus", musicStatus}}; }

@@ -10,12 +10,8 @@ public:
     // The registered instance; when none is, the first one in the loaded scenes becomes it.
     static MusicManager* instance();
     void awake() override;
-    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
 
     int musicOn = 0;
     bool musicStatus = false;
-
-private:
-    static inline MusicManager* _instance = nullptr;
 };

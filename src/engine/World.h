@@ -10,6 +10,7 @@
 #include "engine/PictureStore.h"
 #include "engine/Prefab.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Services.h"
 #include "engine/Tweens.h"
 
 class AudioDevice;
@@ -25,7 +26,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world being run; class-wide game services reach it through here.
+    // The world being run (or the newest alive); null when none is. Never a destroyed world.
     static World* current();
 
     // --- objects
@@ -71,6 +72,7 @@ public:
     PictureStore& pictures() { return pictures_; }
     const PictureStore& pictures() const { return pictures_; }
     AudioDevice& audio() { return *audio_; }
+    Services& services() { return services_; }
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
     // Spoken lines: timed from their text here, made with sound by the window's synthesizer.
     SpeechSynthesizer& speech() { return *speech_; }
@@ -138,6 +140,7 @@ private:
     long nextSerial_ = 1;
     Bus bus_;
     PictureStore pictures_;
+    Services services_;
     Tweens tweens_;
     RoutineScheduler routines_{&time_};
     std::unique_ptr<AudioDevice> audio_;
@@ -146,7 +149,6 @@ private:
     Vec2 pointer_;
     Vec2 screen_{1280, 720};
     Ref<GameObject> pressed_;
-    World* previous_ = nullptr;
 };
 
 // Searches the world of the calling component.

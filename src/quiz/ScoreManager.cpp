@@ -2,19 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/World.h"
+#include "engine/SingleInstance.h"
+
+// Goes with the game scene, so the next visit counts afresh.
+ScoreManager* ScoreManager::Instance() { return SingleInstance<ScoreManager>::current(); }
 
 void ScoreManager::awake() {
-    if (!_instance) {
-        _instance = this;
-    } else if (_instance != this) {
-        world().destroy(gameObject());
-    }
+    if (!SingleInstance<ScoreManager>::claim(this, Keep::WithScene)) return;
     questionNumber = 0;
-}
-
-void ScoreManager::onDestroy() {
-    if (_instance == this) _instance = nullptr;  // the next visit of the game scene counts afresh
 }
 
 void ScoreManager::dump(nlohmann::json& out) const { out = {{"questionNumber", questionNumber}}; }

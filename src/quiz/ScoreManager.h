@@ -5,14 +5,10 @@
 class ScoreManager : public Component {
 public:
     COMPONENT_NAME(ScoreManager)
-    static ScoreManager* Instance() { return _instance; }
+    static ScoreManager* Instance();
     void awake() override;
-    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
     void increaseQuestionNumber() { ++questionNumber; }
 
     int questionNumber = 0;
-
-private:
-    static inline ScoreManager* _instance = nullptr;
 };
