@@ -2,7 +2,8 @@
 """Makes the screenshots in docs/screenshots: the level screen, the loading bar half way, the game
 scene on each background, the owl in each state, and one question of each of the twenty games
 (the multiple-choice games just after a right pick, the sorting games after one right pick and
-when complete, the number games mid-question).
+when complete, the number games mid-question), and the parent area's menu, credits, gate and rate
+prompt.
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
 """
@@ -112,6 +113,16 @@ def button_positions(level):
     return spots
 
 
+def parent_shots():
+    """The parent area: the settings menu, its credits, the gate with a year typed in, the rate
+    prompt with three stars."""
+    menu = ["tapui SettingsButton"]
+    shot("settings-panel", menu)
+    shot("settings-credits", menu + ["tapui CreditsButton"])
+    shot("parent-gate", menu + ["tapui PrivacyButton", "type 1980"])
+    shot("rate-prompt", menu + ["tapui StarsButton", "tapui RateStar3"])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     shot("level-screen", ["advance 0.5"])
@@ -123,6 +134,7 @@ def main():
     shot("owl-idle", ["level 6", "advance 3.2"])
     shot("owl-no", ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 0.25"])
     shot("owl-yes", ["level 6", "advance 3.2", "tap %f %f" % spots["right"], "advance 0.2"])
+    parent_shots()
     game_shots()
 
 
