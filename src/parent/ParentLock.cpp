@@ -3,7 +3,6 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "app/AudioManager.h"
 #include "app/Messages.h"
 #include "engine/AudioSource.h"
 #include "engine/Clock.h"

@@ -24,7 +24,7 @@ namespace {
 // ask for it.
 constexpr int kMenuLayer = Scenes::kParentGateLayer - 20;
 constexpr int kRateLayer = Scenes::kParentGateLayer - 10;
-constexpr int kMenuDraw = 300, kRateDraw = 400, kGateDraw = 500;
+constexpr int kMenuDraw = 1600, kRateDraw = 1800, kGateDraw = 2000;
 
 // The buttons of the menu: what each passes to BtnTapped, its label, and its place (column, row).
 struct MenuButton {
