@@ -96,3 +96,24 @@ TEST_F(ParentAreaDriver, TheRatePromptsStarsLeadThroughTheGate) {
     expectOk("tapui SettingsCloseButton");
     EXPECT_FALSE(shown("SettingsPanel"));
 }
+
+TEST_F(ParentAreaDriver, LinksReportsEachWayOutOnceItIsOpened) {
+    const PublisherSettings& p = PublisherSettings::active();
+    const std::pair<const char*, std::string> buttons[] = {
+        {"RateUsButton", p.storePageUrl + Platform::identifier()},
+        {"PrivacyButton", p.privacyUrl},
+        {"LikeUsButton", p.likeUsUrl},
+        {"MoreGamesButton", p.moreGamesUrl},
+        {"OurAppsButton", p.ourAppsUrl},
+        {"ContactUsButton", mail()},
+    };
+    expectOk("tapui SettingsButton");
+    for (const auto& [button, link] : buttons) {
+        SCOPED_TRACE(button);
+        expectOk(std::string("tapui ") + button);
+        EXPECT_EQ(links(), json::array());
+        expectOk("type 1980");
+        expectOk("key enter");
+        EXPECT_EQ(links(), json::array({link}));
+    }
+}

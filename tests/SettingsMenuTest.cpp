@@ -4,6 +4,7 @@
 #include "ParentArea.h"
 #include "app/MusicManager.h"
 #include "app/PublisherSettings.h"
+#include "app/TouchChangeScene.h"
 #include "engine/AudioSource.h"
 #include "engine/SaveStore.h"
 #include "engine/Text.h"
@@ -183,4 +184,17 @@ TEST(SettingsMenu, OnlyAMailsLineBreaksGetPastTheLinkCheck) {
         {"https://brightowl.example/\napps", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Platform::allowedLink(c.link), c.allowed) << c.link;
+}
+
+TEST(SettingsMenu, TheMusicStaysOffAfterAGameAndBack) {
+    ParentArea s;
+    s.menu().BtnTapped("music");
+    s.startLevel(6);
+    s.component<TouchChangeScene>("HomeButton")->changeScene("LevelScreen");
+    s.advance(0.2);
+    ASSERT_EQ(s.world().sceneName(), "LevelScreen");
+    EXPECT_EQ(textOf(s, "MusicText"), "Off");
+    s.menu().BtnTapped("music");
+    EXPECT_TRUE(s.object("MusicManager")->get<AudioSource>()->isPlaying());
+    EXPECT_EQ(textOf(s, "MusicText"), "On");
 }
