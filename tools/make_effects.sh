@@ -3,6 +3,9 @@
 #   correct.wav - bright rising three-note chime (C6 E6 G6), ~0.55 s
 #   wrong.wav   - soft, low two-note descending "bonk", ~0.4 s
 #   pop.wav     - short button pop, ~0.1 s
+#   munch.wav   - three crunchy chews, ~0.5 s
+#   drink.wav   - three low gulps, ~0.7 s
+#   pickup.wav  - a quick rising blip as a treat is lifted, ~0.12 s
 # All: 16-bit PCM mono 22050 Hz, peak -3 dBFS. Needs: sox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,5 +42,26 @@ $SOX "$TMP/wrong.wav" $FMT "$OUT/wrong.wav" \
 # pop: quick downward sine sweep with a fast decay
 $SOX -n $FMT "$OUT/pop.wav" synth 0.09 sine 1100-350 \
     fade q 0.002 0.09 0.07 highpass 120 norm -3 dither -s
+
+# munch: three chews, each a short burst of filtered noise over a soft low thud
+for i in 0 1 2; do
+    $SOX -n $FMT "$TMP/crunch$i.wav" synth 0.09 pinknoise bandpass 1400 900 fade q 0.004 0.09 0.07
+    $SOX -n $FMT "$TMP/thud$i.wav" synth 0.07 sine 160-90 fade q 0.004 0.07 0.05
+    $SOX -m "$TMP/crunch$i.wav" "$TMP/thud$i.wav" $FMT "$TMP/chew$i.wav" pad "$(awk "BEGIN{print $i*0.16}")" 0
+done
+$SOX -m "$TMP/chew0.wav" "$TMP/chew1.wav" "$TMP/chew2.wav" $FMT "$TMP/munch.wav"
+$SOX "$TMP/munch.wav" $FMT "$OUT/munch.wav" trim 0 0.5 fade 0 0.5 0.05 norm -3 dither -s
+
+# drink: three gulps, low sine swoops that rise like a bubble
+for i in 0 1 2; do
+    $SOX -n $FMT "$TMP/gulp$i.wav" synth 0.14 sine 220-520 sine 110-260 remix 1v0.7,2v0.3 \
+        fade h 0.01 0.14 0.08 lowpass 1500 pad "$(awk "BEGIN{print $i*0.24}")" 0
+done
+$SOX -m "$TMP/gulp0.wav" "$TMP/gulp1.wav" "$TMP/gulp2.wav" $FMT "$TMP/drink.wav"
+$SOX "$TMP/drink.wav" $FMT "$OUT/drink.wav" trim 0 0.7 fade 0 0.7 0.08 norm -3 dither -s
+
+# pickup: a quick rising blip
+$SOX -n $FMT "$OUT/pickup.wav" synth 0.12 sine 520-1250 \
+    fade q 0.005 0.12 0.06 highpass 150 norm -3 dither -s
 
 for f in "$OUT"/*.wav; do printf '%-32s %ss\n' "$f" "$(soxi -D "$f")"; done

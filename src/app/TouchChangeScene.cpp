@@ -26,17 +26,26 @@ void TouchChangeScene::changeScene(const std::string& sceneName) {
 void TouchChangeScene::gameSelect(int buttonNumber) {
     if (buttonNumber == 0) AudioManager::playPopButton();
     if (auto* app = MainAppManager::Instance()) app->levelNumber = buttonNumber;
+    loadWithBar("InGame");
+}
+
+void TouchChangeScene::sceneSelect(const std::string& sceneName) {
+    AudioManager::playPopButton();
+    loadWithBar(sceneName);
+}
+
+void TouchChangeScene::loadWithBar(const std::string& sceneName) {
     GameObject* bar = loadingBar.get();
     if (bar) bar->scale = {0, 1};
     if (auto* overlay = loadscript.get()) overlay->setActive(true);
     if (!bar) {
-        delayTapped();
+        delayTapped(sceneName);
         return;
     }
-    world().tweens().scaleX(bar, 1, 2.5f, {.delay = 0, .onComplete = [this] { delayTapped(); }});
+    world().tweens().scaleX(bar, 1, 2.5f, {.delay = 0, .onComplete = [this, sceneName] { delayTapped(sceneName); }});
 }
 
-void TouchChangeScene::delayTapped() { world().loadSceneAsync("InGame"); }
+void TouchChangeScene::delayTapped(const std::string& sceneName) { world().loadSceneAsync(sceneName); }
 
 void TouchChangeScene::audioTapped(std::shared_ptr<AudioClip> clip) {
     if (auto* source = audioPlayer.get()) source->playClip(std::move(clip));

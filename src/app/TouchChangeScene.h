@@ -16,6 +16,8 @@ public:
 
     void changeScene(const std::string& sceneName);
     void gameSelect(int buttonNumber);
+    // Any other scene through the loading bar, as a level is (the feeding scene).
+    void sceneSelect(const std::string& sceneName);
     void audioTapped(std::shared_ptr<AudioClip> clip);
     void buttonSoundTapped();
 
@@ -24,5 +26,6 @@ public:
     Ref<AudioSource> audioPlayer;
 
 private:
-    void delayTapped();
+    void loadWithBar(const std::string& sceneName);
+    void delayTapped(const std::string& sceneName);
 };

@@ -8,14 +8,6 @@
 #include "engine/World.h"
 
 namespace {
-// The visible world, in world units: the design picture is letterboxed into the screen, so the
-// screen shows at least the picture and more in the direction it is longer.
-Vec2 screenInWorld(const World& w) {
-    Vec2 px = w.screenSize();
-    float perUnit = std::min(px.x / (2 * Camera::kHalfWidth), px.y / (2 * Camera::kHalfHeight));
-    return {px.x / perUnit, px.y / perUnit};
-}
-
 void placeAll(const GameObject& o) {
     for (GameObject* child : o.children()) {
         if (child->destroyed()) continue;
@@ -25,15 +17,16 @@ void placeAll(const GameObject& o) {
 }
 }  // namespace
 
-float Canvas::worldPerUnit() const {
-    float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
-    return std::min(2 * Camera::kHalfWidth / refW, 2 * Camera::kHalfHeight / refH);
-}
+float Canvas::worldPerUnit() const { return 2 * Camera::kHalfHeight / std::max(referenceResolution.y, 1.0f); }
 
 Vec2 Canvas::size() const {
-    Vec2 visible = screenInWorld(world());
-    float k = worldPerUnit();
-    return {visible.x / k, visible.y / k};
+    // The screen shows the design picture letterboxed, and more of the world in its longer
+    // direction; the canvas spans all of it. Worked out in whole numbers where they are whole, so
+    // a 16:9 screen gives exactly the reference.
+    Vec2 px = world().screenSize();
+    Vec2 ref{std::max(referenceResolution.x, 1.0f), std::max(referenceResolution.y, 1.0f)};
+    if (px.x * ref.y >= px.y * ref.x) return {ref.y * px.x / px.y, ref.y};
+    return {ref.x, ref.x * px.y / px.x};
 }
 
 Vec2 Canvas::toWorld(Vec2 p) const {

@@ -12,7 +12,8 @@ public:
     void awake() override { layout(); }
     void dump(nlohmann::json& out) const override;
 
-    // World units of one canvas unit: the reference rectangle spans the design picture.
+    // World units of one canvas unit: the reference rectangle spans the design picture (so it
+    // should have the picture's 16:9 shape).
     float worldPerUnit() const;
     // The whole screen in canvas units: the reference, widened or heightened to the screen.
     Vec2 size() const;

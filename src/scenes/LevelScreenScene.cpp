@@ -109,6 +109,7 @@ void Scenes::buildLevelScreen(World& w) {
         levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, l.level, l.name, l.icon, 1.1f, 0.3f);
     }
     levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.2f, 0.4f);
+    addPetBowl(w, nav);
 
     GameObject* intro = w.create("Introduction");
     intro->add<AudioSource>(AudioClip::load("audio/intro/welcome"));

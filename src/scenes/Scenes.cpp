@@ -5,5 +5,7 @@
 void Scenes::registerAll(World& world) {
     world.registerScene("LevelScreen", buildLevelScreen);
     world.registerScene("InGame", buildInGame);
+    world.registerScene("FeedingScene", buildFeedingScene);
+    world.registerScene("TempScene", buildTempScene);
     registerTemplates(world);
 }

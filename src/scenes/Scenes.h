@@ -1,12 +1,17 @@
 #pragma once
 class World;
 class GameObject;
+class TouchChangeScene;
 
 // What the scene files hold: the objects of each scene, their positions, colours and values.
 namespace Scenes {
 void registerAll(World& world);
 void buildLevelScreen(World& world);
 void buildInGame(World& world);
+void buildFeedingScene(World& world);
+void buildTempScene(World& world);  // the happy ending after feeding
+// The level screen's way to the feeding scene.
+void addPetBowl(World& world, TouchChangeScene* navigation);
 void registerTemplates(World& world);
 
 // The gear button, settings menu, credits, star rating prompt and parent gate of the level screen.

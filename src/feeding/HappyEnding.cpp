@@ -1,0 +1,20 @@
+#include "feeding/HappyEnding.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+
+void HappyEnding::start() { startRoutine(backHome()); }
+
+Routine HappyEnding::backHome() {
+    co_await wait(kStaySeconds);
+    leave();
+}
+
+void HappyEnding::leave() {
+    if (leaving_) return;  // a tap and the timer in the same frame load it once
+    leaving_ = true;
+    world().loadScene("LevelScreen");
+}
+
+void HappyEnding::dump(nlohmann::json& out) const { out = {{"leaving", leaving_}}; }

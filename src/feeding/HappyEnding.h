@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+// The short ending after the pet has eaten and drunk: it stays a few seconds, then the level
+// screen comes back by itself, or sooner at a tap.
+class HappyEnding : public Component {
+public:
+    COMPONENT_NAME(HappyEnding)
+    void start() override;
+    void dump(nlohmann::json& out) const override;
+    void leave();
+
+    static constexpr float kStaySeconds = 4.0f;
+
+private:
+    Routine backHome();
+    bool leaving_ = false;
+};
