@@ -6,6 +6,7 @@ when complete, the number games mid-question), and the parent area's menu, credi
 prompt.
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
+(BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder.)
 """
 import json
 import os
@@ -13,7 +14,7 @@ import subprocess
 import tempfile
 
 BIN = os.environ.get("BRIGHTOWL_BIN", "build/brightowl")
-OUT = "docs/screenshots"
+OUT = os.environ.get("BRIGHTOWL_SHOTS", "docs/screenshots")
 
 
 BASE_CLOCK = 639336132000000000

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/PictureStore.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlTextureId.h"
 
 namespace {
 constexpr int kBucketStep = 64;
@@ -62,8 +63,9 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlPictureCache::~SdlPictureCache() {
     for (auto& [name, e] : pictures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
-    for (auto& [size, t] : standIns_) SDL_DestroyTexture(t);
-    if (disc_) SDL_DestroyTexture(disc_);
+    for (auto& [size, t] : standIns_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    if (disc_.texture) SDL_DestroyTexture(disc_.texture);
 }
 
 int SdlPictureCache::bucket(int pixels) {
@@ -79,7 +81,7 @@ bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     SDL_Texture* t = toTexture(renderer_, s);  // the texture holds its own copy of the pixels
     if (!t) return false;
     ++loads_;
-    e = {t, 0, false, false};
+    e = {t, newTextureId(), 0, false, false};
     return true;
 }
 
@@ -102,7 +104,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
         ++loads_;
         if (SDL_Texture* t = toTexture(renderer_, s)) {
             if (e.texture) SDL_DestroyTexture(e.texture);
-            e = {t, size, true, false};
+            e = {t, newTextureId(), size, true, false};
             return true;
         }
         reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
@@ -111,7 +113,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
     std::string png = Resources::file(resource, ".png");
     if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()))) {
         ++loads_;
-        e = {t, 0, false, false};
+        e = {t, newTextureId(), 0, false, false};
         return true;
     }
     reportMissing(resource, "no " + svg + " or .png");
@@ -135,8 +137,9 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         // shown bigger than ever before: rasterise again rather than blur; never shrinks back
         load(resource, e, want);
     }
-    if (!e.missing) return {e.texture, Color{}, false};
-    return {standIn(bucket(pixelsW), bucket(pixelsH)), standInColour(resource), true};
+    if (!e.missing) return {e.texture, Color{}, false, e.id};
+    Made s = standIn(bucket(pixelsW), bucket(pixelsH));
+    return {s.texture, standInColour(resource), true, s.id};
 }
 
 bool SdlPictureCache::refineOne() {
@@ -150,29 +153,31 @@ bool SdlPictureCache::refineOne() {
     return false;
 }
 
-SDL_Texture* SdlPictureCache::standIn(int w, int h) {
-    auto& t = standIns_[{w, h}];
-    if (!t) {
+SdlPictureCache::Made SdlPictureCache::standIn(int w, int h) {
+    auto& made = standIns_[{w, h}];
+    if (!made.texture) {
         float r = 0.22f * float(std::min(w, h));
         float hw = float(w) / 2, hh = float(h) / 2;
-        t = toTexture(renderer_, paint(w, h, [&](float x, float y) {
+        made = {toTexture(renderer_, paint(w, h, [&](float x, float y) {
                           // signed distance to a rounded rectangle one pixel inside the edge
                           float qx = std::abs(x - hw) - (hw - 1 - r), qy = std::abs(y - hh) - (hh - 1 - r);
                           float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
                           float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
                           return 0.5f - d;
-                      }));
+                      })),
+                newTextureId()};
     }
-    return t;
+    return made;
 }
 
-SDL_Texture* SdlPictureCache::softDisc() {
-    if (!disc_) {
+SdlPictureCache::Picture SdlPictureCache::softDisc() {
+    if (!disc_.texture) {
         constexpr int n = 64;
-        disc_ = toTexture(renderer_, paint(n, n, [](float x, float y) {
-                              float d = std::hypot(x - n / 2.0f, y - n / 2.0f) / (n / 2.0f);
-                              return 1.0f - d * d;
-                          }));
+        disc_ = {toTexture(renderer_, paint(n, n, [](float x, float y) {
+                               float d = std::hypot(x - n / 2.0f, y - n / 2.0f) / (n / 2.0f);
+                               return 1.0f - d * d;
+                           })),
+                 newTextureId()};
     }
-    return disc_;
+    return {disc_.texture, Color{}, false, disc_.id};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 
 #include <string>
@@ -20,6 +21,7 @@ public:
         SDL_Texture* texture = nullptr;
         Color base;  // multiplied into the sprite's tint (the stand-in's colour; white otherwise)
         bool standIn = false;
+        uint64_t id = 0;  // what the texture holds (SdlTextureId)
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
@@ -32,7 +34,7 @@ public:
     // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
     void setStore(const PictureStore* store) { store_ = store; }
     // A white disc fading at its rim, for particles without a picture.
-    SDL_Texture* softDisc();
+    Picture softDisc();
 
     // The long side a picture is rasterised at when it is wanted `pixels` big.
     static int bucket(int pixels);
@@ -49,6 +51,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
         int rasterSize = 0;  // long side the SVG was rasterised at; 0 for bitmaps
         bool vector = false;
         bool missing = false;
@@ -57,12 +60,16 @@ private:
     bool load(const std::string& resource, Entry& e, int size);
     bool loadFromStore(const std::string& resource, Entry& e);
     bool available(const std::string& resource) const;
-    SDL_Texture* standIn(int w, int h);
+    struct Made {
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0;
+    };
+    Made standIn(int w, int h);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry> pictures_;
-    std::map<std::pair<int, int>, SDL_Texture*> standIns_;
-    SDL_Texture* disc_ = nullptr;
+    std::map<std::pair<int, int>, Made> standIns_;
+    Made disc_;
     const PictureStore* store_ = nullptr;
     int loads_ = 0;
     bool quickFirst_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlTextureId.h"
 
 namespace {
 // Faces: the children's font, regular and bold, then a wide-coverage fallback for characters it lacks.
@@ -108,7 +109,7 @@ SdlTextCache::Rendered SdlTextCache::get(const std::string& text, int pixels, bo
     TTF_SetFontWrappedAlign(f, centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(wrapPixels, 0)));
     if (!s) return {};
-    Rendered r{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    Rendered r{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, newTextureId()};
     SDL_FreeSurface(s);
     if (r.texture) {
         SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);

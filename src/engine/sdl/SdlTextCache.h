@@ -15,6 +15,7 @@ public:
     struct Rendered {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        uint64_t id = 0;  // what the texture holds (SdlTextureId)
     };
 
     explicit SdlTextCache(SDL_Renderer* renderer);

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlFullscreen.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 
 namespace {
@@ -66,13 +67,15 @@ bool SdlWindow::open() {
         h = int(float(h) * k);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(Platform::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::line(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    // made windowed first, so leaving full screen has a window size to go back to
+    fullscreen_ = std::make_unique<SdlFullscreen>(window_);
+    if (options_.fullscreen) fullscreen_->set(true);
     bool accelerated = wantAccelerated();
     // Without this SDL may still back a software window with a GL texture.
     if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -92,6 +95,8 @@ bool SdlWindow::open() {
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
     drawer_->pictures().setQuickFirstDraw(true);
     lastFrame_ = SDL_GetPerformanceCounter();
+    stats_ = std::getenv("BRIGHTOWL_STATS") != nullptr;
+    lastStats_ = lastFrame_;
     return true;
 }
 
@@ -102,11 +107,6 @@ Vec2 SdlWindow::toWorld(float windowX, float windowY) const {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SdlLetterbox box(ow, oh);
     return box.toWorld({windowX * float(ow) / float(std::max(ww, 1)), windowY * float(oh) / float(std::max(wh, 1))});
-}
-
-void SdlWindow::toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlWindow::handle(const SDL_Event& e) {
@@ -126,12 +126,13 @@ void SdlWindow::handle(const SDL_Event& e) {
             hidden_ = false;
             exposed_ = true;  // the system lost what we drew: draw it again
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;  // a new, empty window surface
         default: break;
         }
         break;
     case SDL_KEYDOWN:
         // Escape is left alone: small hands hit it by accident
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) fullscreen_->toggle();
         if (InputField* field = InputField::focusedField(&world_)) {
             SDL_Keycode key = e.key.keysym.sym;
             if (key == SDLK_BACKSPACE) field->backspace();  // held down, it keeps deleting
@@ -212,6 +213,34 @@ void SdlWindow::reportFirstFrame() {
     std::fflush(stdout);
 }
 
+void SdlWindow::reportStats(uint64_t now) {
+    if (!stats_ || now - lastStats_ < SDL_GetPerformanceFrequency()) return;
+    lastStats_ = now;
+    std::printf("stats ticks %ld presents %ld pixels %lld\n", ticks_, presents_, pixelsSent_);
+    std::fflush(stdout);
+}
+
+// Nothing moved: nothing is drawn, and the loop only sleeps on the event queue. Drawing in
+// software, only the changed areas are drawn and sent to the screen.
+bool SdlWindow::present() {
+    using Redraw = SdlWorldRenderer::Redraw;
+    bool whole = !presented_ || exposed_;
+    if (drawer_->software()) {
+        if (!drawer_->draw(world_, SDL_GetTicks64(), whole ? Redraw::Whole : Redraw::ChangedAreas)) return false;
+        SDL_RenderFlush(renderer_);
+        const auto& areas = drawer_->drawnAreas();
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size()));
+        for (const SDL_Rect& a : areas) pixelsSent_ += (long long)a.w * a.h;
+    } else {
+        // the back buffer is not kept between presents: every drawing is whole
+        if (!drawer_->draw(world_, SDL_GetTicks64(), whole ? Redraw::Whole : Redraw::IfChanged)) return false;
+        SDL_RenderPresent(renderer_);
+        pixelsSent_ += (long long)drawer_->letterbox().outputWidth() * drawer_->letterbox().outputHeight();
+    }
+    ++presents_;
+    return true;
+}
+
 bool SdlWindow::step() {
     // Canvases lay out to the drawing area before the input that lands on them.
     int ow = 1, oh = 1;
@@ -226,14 +255,13 @@ bool SdlWindow::step() {
     double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
     lastFrame_ = frameStart;
     world_.frame(dt);
+    ++ticks_;
     updateTextInput();
 
-    // Sharpen one quickly drawn picture a frame; that alone is a reason to draw again.
-    bool refined = presented_ && !hidden_ && drawer_->pictures().refineOne();
-    // Nothing moved: nothing is drawn, and the loop only sleeps on the event queue.
-    if (!hidden_ && drawer_->draw(world_, SDL_GetTicks64(), presented_ && !exposed_ && !refined)) {
+    // Sharpen one quickly drawn picture a frame; its new texture alone makes the plan differ.
+    if (presented_ && !hidden_) drawer_->pictures().refineOne();
+    if (!hidden_ && present()) {
         exposed_ = false;
-        SDL_RenderPresent(renderer_);
         if (!presented_) {
             presented_ = true;
             if (options_.quitAfterFirstFrame) {
@@ -243,6 +271,7 @@ bool SdlWindow::step() {
             if (afterFirstFrame_) afterFirstFrame_();
         }
     }
+    reportStats(frameStart);
     // With working vsync the present above already waited; otherwise (or minimised) sleep
     // on the event queue until the next frame is due, waking for input.
     waitUntil(frameStart + uint64_t((hidden_ ? kHiddenFrameSeconds : kFrameSeconds) * freq) - uint64_t(freq / 1000));

@@ -12,6 +12,7 @@ struct SDL_Renderer;
 union SDL_Event;
 class World;
 class SdlWorldRenderer;
+class SdlFullscreen;
 
 // The game's desktop window: input in, one world frame, one drawn picture out, paced to about
 // 60 frames a second. One turn of the loop is step(), so a browser build can drive it from the
@@ -33,10 +34,11 @@ public:
 private:
     void handle(const SDL_Event& e);
     Vec2 toWorld(float windowX, float windowY) const;
-    void toggleFullscreen();
     void waitUntil(uint64_t deadline);
     void reportFirstFrame();
     void updateTextInput();
+    void reportStats(uint64_t now);
+    bool present();
 
     World& world_;
     SdlFrontEnd::WindowOptions options_;
@@ -45,6 +47,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlWorldRenderer> drawer_;
+    std::unique_ptr<SdlFullscreen> fullscreen_;
     bool quit_ = false;
     bool hidden_ = false;
     bool mouseDown_ = false;
@@ -54,4 +57,9 @@ private:
     bool presented_ = false;
     bool textInput_ = false;
     uint64_t lastFrame_ = 0;  // performance counter
+    // With BRIGHTOWL_STATS set, once a second: world frames, presented frames and pixels sent.
+    bool stats_ = false;
+    long ticks_ = 0, presents_ = 0;
+    long long pixelsSent_ = 0;
+    uint64_t lastStats_ = 0;
 };

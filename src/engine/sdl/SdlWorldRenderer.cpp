@@ -31,20 +31,25 @@ float unit(unsigned seed, unsigned i, unsigned salt) {
 
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-void tint(SDL_Texture* t, Color c, Color base, float alpha) {
-    SDL_SetTextureColorMod(t, Uint8(c.r * base.r / 255), Uint8(c.g * base.g / 255), Uint8(c.b * base.b / 255));
-    SDL_SetTextureAlphaMod(t, channel(float(c.a) * float(base.a) / 255.0f * alpha));
-}
-
-SDL_RendererFlip flipFor(Vec2 scale) {
+int flipFor(Vec2 scale) {
     int f = SDL_FLIP_NONE;
     if (scale.x < 0) f |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) f |= SDL_FLIP_VERTICAL;
-    return SDL_RendererFlip(f);
+    return f;
 }
+
+// Whole pixels as SDL's software renderer takes them from a float rectangle.
+SDL_Rect whole(SDL_FRect r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
 }  // namespace
 
-SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlWorldRenderer::~SdlWorldRenderer() {
+    for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
+}
 
 void SdlWorldRenderer::collect(const World& world) {
     items_.clear();
@@ -99,73 +104,70 @@ void SdlWorldRenderer::collect(const World& world) {
     });
 }
 
-uint64_t SdlWorldRenderer::signature() const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    };
-    auto mixValue = [&mix](const auto& v) { mix(&v, sizeof v); };
-    mixValue(box_.width());
-    mixValue(box_.height());
-    mixValue(box_.outputWidth());
-    mixValue(box_.outputHeight());
-    for (const Item& i : items_) {
-        mixValue(i.order);
-        mixValue(i.serial);
-        mixValue(i.position);
-        mixValue(i.scale);
-        mixValue(i.alpha);
-        mixValue(i.onCanvas);
-        if (i.sprite) {
-            mixValue(i.sprite->color);
-            mix(i.sprite->image.data(), i.sprite->image.size());
-        }
-        if (i.text) {
-            mixValue(i.text->color);
-            mixValue(i.text->size);
-            mixValue(i.text->wrap);
-            mix(i.text->text.data(), i.text->text.size());
-        }
-        if (i.burst) mixValue(i.burst->elapsed);
-    }
-    return h;
-}
-
-bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, bool onlyIfChanged) {
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    box_ = SdlLetterbox(ow, oh);
-    pictures_.setStore(&world.pictures());
-    collect(world);
-    uint64_t sig = signature();
-    if (onlyIfChanged && sig == lastSignature_) return false;
-    lastSignature_ = sig;
-
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
-    SDL_Rect picture{box_.x(), box_.y(), box_.width(), box_.height()};
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer_, &picture);
-    // nothing of the world spills onto the bars; the screen-space UI may
-    bool clipped = false;
+void SdlWorldRenderer::plan(uint64_t nowMs) {
+    plan_.clear();
+    for (auto& [key, s] : scaled_) s.used = false;
     for (const Item& item : items_) {
-        if (bool clip = !item.onCanvas; clip != clipped) {
-            clipped = clip;
-            SDL_RenderSetClipRect(renderer_, clip ? &picture : nullptr);
-        }
-        if (item.sprite) drawSprite(item);
-        else if (item.text) drawText(item, nowMs);
-        else if (item.burst) drawBurst(item);
+        if (item.sprite) planSprite(item);
+        else if (item.text) planText(item, nowMs);
+        else if (item.burst) planBurst(item);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.sweep(nowMs);
-    return true;
+    std::erase_if(scaled_, [](auto& kv) {
+        if (kv.second.used) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
 }
 
-void SdlWorldRenderer::drawSprite(const Item& item) {
+void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color c,
+                           float alpha, int flip) {
+    if (!pic.texture) return;
+    Copy copy;
+    copy.order = item.order;
+    copy.serial = item.serial;
+    copy.slot = item.slot;
+    copy.part = part;
+    copy.picture = pic.id;
+    copy.dst = whole(dst);
+    copy.r = Uint8(c.r * pic.base.r / 255);
+    copy.g = Uint8(c.g * pic.base.g / 255);
+    copy.b = Uint8(c.b * pic.base.b / 255);
+    copy.a = channel(float(c.a) * float(pic.base.a) / 255.0f * alpha);
+    copy.flip = flip;
+    copy.onCanvas = item.onCanvas;
+    SDL_Rect reach = clipFor(copy);
+    if (copy.a == 0 || !SDL_HasIntersection(&copy.dst, &reach)) return;  // nothing would show
+    copy.texture = software_ ? atDrawnSize(copy, pic.texture) : pic.texture;
+    if (copy.texture) plan_.push_back(copy);
+}
+
+// A software copy that scales clips differently from the same copy unclipped, so every picture is
+// scaled once, whole, to the size it is drawn at; copies are then one to one and clip exactly.
+SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, SDL_Texture* source) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+    if (w == c.dst.w && h == c.dst.h && c.flip == SDL_FLIP_NONE) return source;
+    auto [it, fresh] = scaled_.try_emplace(ScaledKey{c.picture, c.dst.w, c.dst.h, c.flip});
+    it->second.used = true;
+    if (!fresh) return it->second.texture;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
+    if (!t) return nullptr;
+    it->second.texture = t;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopyEx(renderer_, source, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(c.flip));
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    return t;
+}
+
+void SdlWorldRenderer::planSprite(const Item& item) {
     const Sprite& s = *item.sprite;
     float ppu = box_.pixelsPerUnit();
     float w = std::abs(s.size.x * item.scale.x) * ppu, h = std::abs(s.size.y * item.scale.y) * ppu;
@@ -174,30 +176,26 @@ void SdlWorldRenderer::drawSprite(const Item& item) {
     int rw = int(std::ceil(std::max(w, std::abs(s.size.x) * ppu)));
     int rh = int(std::ceil(std::max(h, std::abs(s.size.y) * ppu)));
     auto pic = pictures_.get(s.image, rw, rh);
-    if (!pic.texture) return;
     Vec2 c = box_.toPixels(item.position);
-    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-    tint(pic.texture, s.color, pic.base, item.alpha);
-    SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, 0, nullptr, flipFor(item.scale));
+    add(item, 0, pic, {c.x - w / 2, c.y - h / 2, w, h}, s.color, item.alpha, flipFor(item.scale));
 }
 
-void SdlWorldRenderer::drawText(const Item& item, uint64_t nowMs) {
+void SdlWorldRenderer::planText(const Item& item, uint64_t nowMs) {
     const Text& t = *item.text;
     float ppu = box_.pixelsPerUnit();
     int px = int(std::lround(t.size * ppu));
     int wrapPx = t.wrap ? std::max(1, int(std::lround(t.wrapWidth * ppu))) : 0;
     bool centred = t.align == Text::Align::Center;
+    if (t.color.a == 0) return;
     auto r = texts_.get(t.text, px, t.bold, wrapPx, centred, nowMs);
-    if (!r.texture || t.color.a == 0) return;
     // rendered at the unscaled size; a label shrinks with its button
     float w = float(r.width) * std::abs(item.scale.x), h = float(r.height) * std::abs(item.scale.y);
     Vec2 c = box_.toPixels(item.position);
-    SDL_FRect dst{centred ? c.x - w / 2 : c.x, c.y - h / 2, w, h};
-    tint(r.texture, t.color, Color{}, item.alpha);
-    SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, 0, nullptr, flipFor(item.scale));
+    add(item, 0, {r.texture, Color{}, false, r.id}, {centred ? c.x - w / 2 : c.x, c.y - h / 2, w, h}, t.color, item.alpha,
+        flipFor(item.scale));
 }
 
-void SdlWorldRenderer::drawBurst(const Item& item) {
+void SdlWorldRenderer::planBurst(const Item& item) {
     const ParticleBurst& b = *item.burst;
     if (b.lifetime <= 0 || b.elapsed < 0 || b.elapsed >= b.lifetime || b.count <= 0) return;
     float f = b.elapsed / b.lifetime;
@@ -207,9 +205,7 @@ void SdlWorldRenderer::drawBurst(const Item& item) {
     if (size < 0.5f) return;
     int need = int(std::ceil(b.particleSize * ppu));
     auto pic = pictures_.get(b.image, need, need);
-    SDL_Texture* tex = pic.standIn || !pic.texture ? pictures_.softDisc() : pic.texture;
-    if (!tex) return;
-    tint(tex, b.color, Color{}, item.alpha * (1 - f));
+    if (pic.standIn || !pic.texture) pic = pictures_.softDisc();
     // eases out: quick at first, slowing as it fades
     float travelled = b.speed * b.elapsed * (1 - 0.4f * f);
     float turn = unit(b.seed, 0, 7) * 2 * std::numbers::pi_v<float>;
@@ -218,7 +214,101 @@ void SdlWorldRenderer::drawBurst(const Item& item) {
         float angle = turn + (float(i) + 0.8f * (unit(b.seed, k, 1) - 0.5f)) / float(b.count) * 2 * std::numbers::pi_v<float>;
         float reach = travelled * (0.55f + 0.45f * unit(b.seed, k, 2));
         Vec2 p = box_.toPixels(item.position + Vec2{std::cos(angle), std::sin(angle)} * reach);
-        SDL_FRect dst{p.x - size / 2, p.y - size / 2, size, size};
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        add(item, i, pic, {p.x - size / 2, p.y - size / 2, size, size}, b.color, item.alpha * (1 - f), SDL_FLIP_NONE);
     }
+}
+
+// The rectangles where the new plan differs from the drawn one: a copy that changed, came or went
+// marks where it was and where it is. Both plans are in drawing order, so one walk finds them.
+void SdlWorldRenderer::changedAreas() {
+    areas_.clear();
+    auto mark = [&](const Copy& c) {
+        SDL_Rect reach = clipFor(c), in;
+        if (SDL_IntersectRect(&c.dst, &reach, &in)) areas_.push_back(in);
+    };
+    size_t i = 0, j = 0;
+    while (i < drawn_.size() || j < plan_.size()) {
+        if (j == plan_.size() || (i < drawn_.size() && drawn_[i].key() < plan_[j].key())) {
+            mark(drawn_[i++]);
+        } else if (i == drawn_.size() || plan_[j].key() < drawn_[i].key()) {
+            mark(plan_[j++]);
+        } else {
+            if (!(drawn_[i] == plan_[j])) {
+                mark(drawn_[i]);
+                mark(plan_[j]);
+            }
+            ++i, ++j;
+        }
+    }
+    // overlapping areas become one, so no pixel is drawn twice
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < areas_.size() && !merged; ++a)
+            for (size_t b = a + 1; b < areas_.size() && !merged; ++b)
+                if (SDL_HasIntersection(&areas_[a], &areas_[b])) {
+                    SDL_UnionRect(&areas_[a], &areas_[b], &areas_[a]);
+                    areas_.erase(areas_.begin() + long(b));
+                    merged = true;
+                }
+    }
+    if (areas_.size() > kMostAreas) {
+        SDL_Rect all = areas_[0];
+        for (const SDL_Rect& r : areas_) SDL_UnionRect(&all, &r, &all);
+        areas_.assign(1, all);
+    }
+}
+
+// Where a copy may show: the world stays inside the picture; the screen-space UI reaches the
+// window's edges, over the bars.
+SDL_Rect SdlWorldRenderer::clipFor(const Copy& c) const {
+    if (c.onCanvas) return {0, 0, box_.outputWidth(), box_.outputHeight()};
+    return {box_.x(), box_.y(), box_.width(), box_.height()};
+}
+
+// Paints one area of the output from nothing: bars, the picture's background, then every copy
+// that reaches into it, in drawing order.
+void SdlWorldRenderer::paint(const SDL_Rect& area) {
+    SDL_Rect picture{box_.x(), box_.y(), box_.width(), box_.height()}, inside;
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderFillRect(renderer_, &area);
+    if (SDL_IntersectRect(&area, &picture, &inside)) {
+        SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderFillRect(renderer_, &inside);
+    }
+    bool canvasClip = true;  // the clip set is the area itself
+    for (const Copy& c : plan_) {
+        SDL_Rect reach = clipFor(c), clip;
+        if (!SDL_IntersectRect(&reach, &area, &clip) || !SDL_HasIntersection(&c.dst, &clip)) continue;
+        if (c.onCanvas != canvasClip) {
+            canvasClip = c.onCanvas;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        if (software_) SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dst);  // flips are in the scaled copy
+        else SDL_RenderCopyEx(renderer_, c.texture, nullptr, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+    }
+}
+
+bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, Redraw how) {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    bool resized = ow != box_.outputWidth() || oh != box_.outputHeight();
+    box_ = SdlLetterbox(ow, oh);
+    pictures_.setStore(&world.pictures());
+    collect(world);
+    plan(nowMs);
+    if (resized || !drawnValid_) how = Redraw::Whole;
+    areas_.clear();
+    if (how != Redraw::Whole && plan_ == drawn_) return false;
+    if (how == Redraw::ChangedAreas) changedAreas();
+    else areas_.push_back({0, 0, ow, oh});
+    for (const SDL_Rect& area : areas_) paint(area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_.swap(plan_);
+    drawnValid_ = true;
+    texts_.sweep(nowMs);
+    return !areas_.empty();
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/sdl/SdlLetterbox.h"
@@ -15,13 +19,30 @@ class ParticleBurst;
 // Draws a world into one SDL renderer: the design picture letter-boxed into the output, sprites,
 // text and particle bursts by sorting order, faded by their alpha groups. The window and the
 // offscreen screenshots share it, so both show the same picture.
+//
+// Each frame first becomes a plan: every texture copy with its place, size, tint and position in
+// the drawing order. Whether anything changed is the comparison of two plans, so nothing drawn
+// can be left out of the check. With a software renderer every copy is made at one to one (each
+// picture scaled once into a texture of its drawn size), so redrawing only the changed areas
+// gives the same pixels as drawing everything.
 class SdlWorldRenderer {
 public:
     explicit SdlWorldRenderer(SDL_Renderer* renderer);
+    ~SdlWorldRenderer();
+    SdlWorldRenderer(const SdlWorldRenderer&) = delete;
+    SdlWorldRenderer& operator=(const SdlWorldRenderer&) = delete;
 
-    // Clears and draws the whole output; the caller presents. `nowMs` ages the text cache. With
-    // `onlyIfChanged`, a picture identical to the last one drawn is not drawn again (false).
-    bool draw(const World& world, uint64_t nowMs, bool onlyIfChanged = false);
+    enum class Redraw {
+        Whole,         // clear and draw everything
+        IfChanged,     // everything, but only when the plan differs from the last one drawn
+        ChangedAreas,  // only the areas that differ; the output must still hold the last picture
+    };
+    // Draws the world as it stands; the caller presents. False when nothing was drawn. `nowMs`
+    // ages the text cache.
+    bool draw(const World& world, uint64_t nowMs, Redraw how = Redraw::Whole);
+    // The output rectangles the last drawing changed (the whole output after a whole drawing).
+    const std::vector<SDL_Rect>& drawnAreas() const { return areas_; }
+    bool software() const { return software_; }
 
     const SdlLetterbox& letterbox() const { return box_; }
     SdlPictureCache& pictures() { return pictures_; }
@@ -29,6 +50,8 @@ public:
 
     // How much a held button shrinks.
     static constexpr float kHeldScale = 0.93f;
+    // More changed areas than this are drawn as the one rectangle around them.
+    static constexpr size_t kMostAreas = 12;
 
 private:
     struct Item {
@@ -43,16 +66,48 @@ private:
         float alpha = 1;
         bool onCanvas = false;  // screen-space UI reaches the window's edges, past the picture
     };
+    // One texture copy, in output pixels.
+    struct Copy {
+        int order = 0;
+        long serial = 0;
+        int slot = 0, part = 0;  // part: the particle of a burst
+        uint64_t picture = 0;    // SdlTextureId of the texture
+        SDL_Rect dst{};
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        int flip = 0;
+        bool onCanvas = false;
+        SDL_Texture* texture = nullptr;  // only valid for the plan being drawn
+        auto key() const { return std::tie(order, serial, slot, part); }
+        bool operator==(const Copy& o) const {
+            return key() == o.key() && picture == o.picture && SDL_RectEquals(&dst, &o.dst) && r == o.r && g == o.g &&
+                   b == o.b && a == o.a && flip == o.flip && onCanvas == o.onCanvas;
+        }
+    };
     void collect(const World& world);
-    uint64_t signature() const;
-    void drawSprite(const Item& item);
-    void drawText(const Item& item, uint64_t nowMs);
-    void drawBurst(const Item& item);
+    void plan(uint64_t nowMs);
+    void planSprite(const Item& item);
+    void planText(const Item& item, uint64_t nowMs);
+    void planBurst(const Item& item);
+    void add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color tint, float alpha, int flip);
+    SDL_Texture* atDrawnSize(const Copy& c, SDL_Texture* source);
+    SDL_Rect clipFor(const Copy& c) const;
+    void changedAreas();
+    void paint(const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     SdlLetterbox box_{1, 1};
     SdlPictureCache pictures_;
     SdlTextCache texts_;
     std::vector<Item> items_;
-    uint64_t lastSignature_ = 0;
+    std::vector<Copy> plan_, drawn_;  // this frame's plan, and the one on the output
+    bool drawnValid_ = false;
+    std::vector<SDL_Rect> areas_;
+    // Software: pictures scaled to the size they are drawn at, kept while the plan uses them.
+    using ScaledKey = std::tuple<uint64_t, int, int, int>;  // picture, width, height, flip
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        bool used = false;
+    };
+    std::map<ScaledKey, Scaled> scaled_;
 };

@@ -1,0 +1,139 @@
+// Full screen on an X display without a window manager (Xvfb): the window really covers the
+// screen, SDL draws for the size it really has, and leaving full screen gives the old window back.
+// gtest first: Xlib's macros (None) would break its headers
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(BRIGHTOWL_X11)
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/sdl/SdlFullscreen.h"
+
+namespace {
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+// An X server of the test's own on a free display number.
+class Xvfb {
+public:
+    Xvfb() {
+        int fd[2];
+        if (pipe(fd) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fd[0]);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            std::string out = std::to_string(fd[1]), screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", out.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fd[1]);
+        char buf[16] = {};
+        if (read(fd[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::to_string(std::atoi(buf));
+        close(fd[0]);
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Geometry {
+    int x, y, w, h;
+};
+
+// Where the X server has the window, whatever SDL believes.
+Geometry onScreen(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info)) return {};
+    Display* d = info.info.x11.display;
+    XSync(d, False);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, info.info.x11.window, &a);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(d, info.info.x11.window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+}
+}  // namespace
+
+TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
+    if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    Xvfb x;
+    ASSERT_FALSE(x.display().empty());
+    const char* saved = std::getenv("DISPLAY");
+    std::string before = saved ? saved : "";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    ASSERT_EQ(SDL_VideoInit("x11"), 0) << SDL_GetError();
+    {
+        SDL_Window* window = SDL_CreateWindow("t", 100, 80, 640, 360, SDL_WINDOW_RESIZABLE);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        settle();
+        EXPECT_FALSE(SdlFullscreen::windowManagerRunning(window));
+        Geometry start = onScreen(window);
+        EXPECT_EQ(start.w, 640);
+
+        SdlFullscreen full(window);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            full.toggle();
+            settle();
+            EXPECT_TRUE(full.active());
+            Geometry g = onScreen(window);
+            EXPECT_EQ(g.x, 0);
+            EXPECT_EQ(g.y, 0);
+            EXPECT_EQ(g.w, kScreenW);
+            EXPECT_EQ(g.h, kScreenH);
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(surface->w, g.w) << "the picture is drawn for the window's real size";
+            EXPECT_EQ(surface->h, g.h);
+
+            full.toggle();
+            settle();
+            EXPECT_FALSE(full.active());
+            g = onScreen(window);
+            EXPECT_EQ(g.w, start.w);
+            EXPECT_EQ(g.h, start.h);
+            EXPECT_EQ(g.x, start.x);
+            EXPECT_EQ(g.y, start.y);
+            surface = SDL_GetWindowSurface(window);
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(surface->w, start.w);
+            EXPECT_EQ(surface->h, start.h);
+        }
+        SDL_DestroyWindow(window);
+    }
+    SDL_VideoQuit();
+    if (saved) setenv("DISPLAY", before.c_str(), 1);
+    else unsetenv("DISPLAY");
+}
+
+#endif
