@@ -2,15 +2,17 @@
 """Makes the screenshots in docs/screenshots: the level screen, the loading bar half way, the game
 scene on each background, the owl in each state, and one question of each of the twenty games
 (the multiple-choice games just after a right pick, the sorting games after one right pick and
-when complete, the number games mid-question), and the parent area's menu, credits, gate and rate
-prompt.
+when complete, the number games mid-question), the parent area's menu, credits, gate and rate
+prompt, and the feeding scene with its ending.
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
-(BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder.)
+(BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder; add "feeding" to make
+only the feeding scene's.)
 """
 import json
 import os
 import subprocess
+import sys
 import tempfile
 
 BIN = os.environ.get("BRIGHTOWL_BIN", "build/brightowl")
@@ -124,8 +126,34 @@ def parent_shots():
     shot("rate-prompt", menu + ["tapui StarsButton", "tapui RateStar3"])
 
 
+def feeding_shots():
+    """The feeding scene, entered by the bowl on the level screen: hungry with each tray out, the
+    owl munching, the water asking to be used, the owl drinking, and the happy ending."""
+    enter = ["tapui PetBowl", "advance 3"]
+    spots = {}
+    for answer in session(enter + ["find Carrot", "find Target", "find WaterBtn"])[2:]:
+        spots[answer["object"]["name"]] = (answer["object"]["x"], answer["object"]["y"])
+
+    def onto_beak(item):
+        return "drag %f %f %f %f" % (spots[item] + spots["Target"])
+
+    shot("feeding-vegetables", enter + ["advance 0.5"])
+    shot("feeding-biscuits", enter + ["tapui BiscuitsBtn", "advance 0.5"])
+    shot("feeding-fruits", enter + ["tapui FruitsBtn", "advance 0.5"])
+    eaten = enter + [onto_beak("Carrot")]
+    shot("feeding-munch", eaten + ["advance 0.1"])
+    asking = eaten + ["advance 2.3"]
+    shot("feeding-water-asking", asking)
+    drinking = asking + [onto_beak("WaterBtn"), "advance 0.5"]
+    shot("feeding-drinking", drinking)
+    shot("feeding-ending", drinking + ["advance 2.6", "advance 0.8"])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    if sys.argv[1:] == ["feeding"]:
+        feeding_shots()
+        return
     shot("level-screen", ["advance 0.5"])
     shot("loading-half", ["level 5", "advance 1.25"])
     # Family 6 plays on the meadow, 7 in the number room, 1 in the forest.
@@ -136,6 +164,7 @@ def main():
     shot("owl-no", ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 0.25"])
     shot("owl-yes", ["level 6", "advance 3.2", "tap %f %f" % spots["right"], "advance 0.2"])
     parent_shots()
+    feeding_shots()
     game_shots()
 
 

@@ -41,7 +41,8 @@ void CanvasItem::place() {
         if (coverBase_.x <= 0 || coverBase_.y <= 0) coverBase_ = s->size;
         if (coverBase_.x <= 0 || coverBase_.y <= 0) return;
         Vec2 screen = c->size() * c->worldPerUnit();
-        float k = std::max(screen.x / coverBase_.x, screen.y / coverBase_.y);
+        // a hair larger, so rounding never leaves a line of the window's edge uncovered
+        float k = std::max(screen.x / coverBase_.x, screen.y / coverBase_.y) * 1.005f;
         s->size = coverBase_ * k;
     }
 }

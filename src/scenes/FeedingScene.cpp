@@ -58,13 +58,14 @@ constexpr Vec2 kPetAt{-80, 45};
 constexpr Vec2 kPetBody{0, -124}, kPetBodySize{394, 394};
 constexpr Vec2 kPetHead{0, 167}, kPetHeadSize{421, 338};
 constexpr Vec2 kBeak{0, 80};          // the drop target, on the beak
+constexpr Vec2 kMound{0, -330}, kMoundSize{600, 130};
 constexpr Vec2 kWaterAt{440, 0};
 constexpr Vec2 kBottleSize{150, 270}, kGlowSize{330, 420};
 constexpr Vec2 kHomeSpot{100, -100};
 constexpr float kHomeSize = 130;
 
 // Orders: backdrop, trays, buttons, the pet, then what is dragged, so a treat passes in front.
-enum Order { kBackdrop = -100, kTray = 10, kButton = 20, kPet = 30, kGlow = 38, kItem = 40, kTitle = 50 };
+enum Order { kBackdrop = -100, kMoundOrder = 9, kTray = 10, kButton = 20, kPet = 30, kGlow = 38, kItem = 40, kTitle = 50 };
 
 struct Builder {
     World& w;
@@ -93,6 +94,7 @@ struct Builder {
     GameObject* pet(const std::string& name, Vec2 at, std::vector<std::string> states) {
         GameObject* owl = item(name, kMiddle, at);
         owl->add<Animator>("pet", std::move(states));
+        picture(item("PetMound", {}, kMound, owl), "images/grass_mound", kMoundSize, kMoundOrder);
         GameObject* body = item("PetBody", {}, kPetBody, owl);
         picture(body, "images/owl_body", kPetBodySize, kPet);
         GameObject* head = item("PetHead", {}, kPetHead, owl);
