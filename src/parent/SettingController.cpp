@@ -1,6 +1,5 @@
 #include "parent/SettingController.h"
 
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "app/AudioManager.h"
@@ -47,7 +46,8 @@ std::string formEscape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '_' || c == '.' || c == '~') {
             out += char(c);
         } else if (c == ' ') {
             out += '+';
