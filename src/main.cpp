@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameApp.h"
@@ -13,13 +15,35 @@
 
 namespace {
 struct Args {
-    bool driver = false, fullscreen = false, firstFrame = false;
+    bool driver = false, fullscreen = false, firstFrame = false, help = false;
     std::string dataDir, screenshot, settings;
     std::optional<int64_t> clock;
     int level = -1;
     double after = 0;
+    int width = 1280, height = 720;  // of a screenshot
+    bool sized = false;
     bool ok = true;
 };
+
+// "1920x1080" -> 1920, 1080; false for anything else.
+bool parseSize(const std::string& s, int& width, int& height) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    size_t usedW = 0, usedH = 0;
+    int w = std::stoi(s.substr(0, x), &usedW), h = std::stoi(s.substr(x + 1), &usedH);
+    if (usedW != x || usedH != s.size() - x - 1 || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+constexpr const char* kUsage =
+    "usage: brightowl [--data-dir DIR] [--settings FILE] [--fullscreen] [--level N]\n"
+    "       brightowl --screenshot PATH [--level N] [--after SECONDS] [--size WIDTHxHEIGHT]\n"
+    "       brightowl --driver [--clock TICKS] [--size WIDTHxHEIGHT]   (commands on standard input)\n"
+    "       brightowl --help\n"
+    "  --level N   start in a game family (1 to 15; 0 plays them all)\n"
+    "  --size      the size of screenshots, 1280x720 unless given\n";
 
 Args parse(int argc, char** argv) {
     Args a;
@@ -34,7 +58,8 @@ Args parse(int argc, char** argv) {
             return argv[++i];
         };
         try {
-            if (arg == "--driver") a.driver = true;
+            if (arg == "--help" || arg == "-h") a.help = true;
+            else if (arg == "--driver") a.driver = true;
             else if (arg == "--fullscreen") a.fullscreen = true;
             else if (arg == "--first-frame") a.firstFrame = true;
             else if (arg == "--data-dir") a.dataDir = value("--data-dir");
@@ -43,6 +68,10 @@ Args parse(int argc, char** argv) {
             else if (arg == "--screenshot") a.screenshot = value("--screenshot");
             else if (arg == "--level") a.level = std::stoi(value("--level"));
             else if (arg == "--after") a.after = std::stod(value("--after"));
+            else if (arg == "--size") {
+                if (!parseSize(value("--size"), a.width, a.height)) throw std::invalid_argument("size");
+                a.sized = true;
+            }
             else {
                 std::cerr << "unknown option " << arg << "\n";
                 a.ok = false;
@@ -64,10 +93,12 @@ std::string defaultDataDir() {
 
 int main(int argc, char** argv) {
     Args args = parse(argc, argv);
+    if (args.help && args.ok) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (!args.ok) {
-        std::cerr << "usage: brightowl [--driver] [--data-dir DIR] [--settings FILE] [--clock TICKS] [--fullscreen]\n"
-                     "       brightowl --screenshot PATH [--level N] [--after SECONDS]\n"
-                     "       brightowl --level N   (start in a game family; 0 plays them all)\n";
+        std::cerr << kUsage;
         return 2;
     }
     // The publisher's facts (ad configuration, probe, links) before any scene is built.
@@ -81,6 +112,8 @@ int main(int argc, char** argv) {
     SdlImageCodec::install();
     GameApp app(options);
     app.start();
+    // The screen a screenshot (or the driver's, until `screen` changes it) is drawn for.
+    if (args.sized) app.world().setScreenSize({float(args.width), float(args.height)});
 
     if (args.driver) {
         Driver driver(app, [](World& w, const std::string& path) {
@@ -91,7 +124,7 @@ int main(int argc, char** argv) {
     if (!args.screenshot.empty()) {
         if (args.level >= 0) app.chooseLevel(args.level);
         app.advance(args.after);
-        return SdlFrontEnd::screenshot(app.world(), args.screenshot) ? 0 : 1;
+        return SdlFrontEnd::screenshot(app.world(), args.screenshot, args.width, args.height) ? 0 : 1;
     }
     if (args.level >= 0) app.chooseLevel(args.level);  // straight into a game family
     SdlFrontEnd::WindowOptions window;

@@ -1,6 +1,7 @@
 // Animal groups: its table, its draws and its texts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -25,11 +26,12 @@ TEST(AnimalGroup, TableHoldsTheEightySixAnimalsGroupByGroup) {
                 {42, "peacock", "birds"},
                 {43, "eel", "fish"},
                 {55, "angelfish", "fish"},
-                {56, "spider", "insects"},
-                {62, "lady bug", "insects"},
+                {56, "wasp", "insects"},
+                {59, "cricket", "insects"},
+                {62, "ladybug", "insects"},
                 {70, "praying mantis", "insects"},
                 {71, "alligator", "reptiles"},
-                {84, "rattle snake", "reptiles"},
+                {84, "rattlesnake", "reptiles"},
                 {85, "komodo dragon", "reptiles"}};
     for (auto& r : rows) {
         EXPECT_STREQ(kAnimalRows[r.row].name, r.name) << r.row;
@@ -42,20 +44,55 @@ TEST(AnimalGroup, EveryDrawShowsSixAnimalsWithTheAskedGroupsOnesMarkedRight) {
     checkGroupDraws(g);
 }
 
-TEST(AnimalGroup, InstructionNamesTheGroupWithAnArticleOnlyForFish) {
+// What a biology book says about each animal of the table, kept here apart from the game's table,
+// with animals children often file wrongly.
+TEST(AnimalGroup, EveryAnimalBelongsToTheGroupItIsFiledUnder) {
+    const std::map<std::string, std::set<std::string>> members = {
+        {"amphibians", {"tree frog", "common toad", "hellbender", "salamander", "wood frog", "bullfrog", "surinam toad",
+                        "palmate newt", "tiger salamander", "amphiuma", "tomato frog", "mudpuppy", "axolotl", "newt",
+                        "caecilian", "cane toad", "poison dart frog"}},
+        {"mammals", {"tiger", "kangaroo", "whale", "dog", "cat", "cow", "horse", "lion", "bear", "otter", "walrus",
+                     "pig", "rabbit", "elephant", "dolphin", "bat", "platypus", "seal", "mouse", "giraffe", "monkey"}},
+        {"birds", {"eagle", "crow", "albatross", "kingfisher", "ostrich", "pigeon", "parrot", "woodpecker",
+                   "hummingbird", "nightingale", "emu", "duck", "penguin", "stork", "peacock", "owl", "robin", "kiwi"}},
+        {"fish", {"eel", "shark", "goldfish", "swordfish", "marlin", "tuna", "salmon", "clownfish", "stingray",
+                  "queenfish", "guppy", "catfish", "angelfish", "seahorse", "cod", "trout"}},
+        {"insects", {"cockroach", "ant", "butterfly", "bee", "ladybug", "grasshopper", "moth", "caterpillar",
+                     "dragonfly", "firefly", "beetle", "fly", "praying mantis", "wasp", "cricket", "mosquito",
+                     "termite", "flea", "hornet", "cicada", "aphid"}},
+        {"reptiles", {"alligator", "crocodile", "turtle", "king cobra", "lizard", "chameleon", "tuatara", "gavial",
+                      "iguana", "python", "skink", "viper", "adder", "rattlesnake", "komodo dragon", "gecko",
+                      "tortoise"}},
+    };
+    // Often taken for insects, or for fish: none of them may be filed there.
+    const std::map<std::string, std::set<std::string>> notMembers = {
+        {"insects", {"spider", "worm", "scorpion", "centipede", "millipede", "tick", "snail", "slug", "crab"}},
+        {"fish", {"whale", "dolphin", "seal", "jellyfish", "starfish", "octopus", "penguin"}},
+    };
+    std::set<std::string> groups;
+    for (int i = 0; i < kAnimalRowCount; ++i) {
+        const GroupRow& r = kAnimalRows[i];
+        groups.insert(r.group);
+        ASSERT_TRUE(members.count(r.group)) << r.group;
+        EXPECT_TRUE(members.at(r.group).count(r.name)) << r.name << " is not one of the " << r.group;
+        if (notMembers.count(r.group)) {
+            EXPECT_FALSE(notMembers.at(r.group).count(r.name)) << r.name;
+        }
+    }
+    EXPECT_EQ(groups.size(), members.size());
+}
+
+TEST(AnimalGroup, InstructionNamesTheGroup) {
     AnimalGroup g;
     std::set<std::string> seen;
     for (uint32_t seed = 0; seed < 300; ++seed) {
         Random::seed(seed);
         SortingQuestion q = g.drawQuestion();
-        EXPECT_EQ(q.title, "ANIMAL GROUPS");
-        const std::string expected =
-            g.group == "fish" ? "Tap the animals that are a fish" : "Tap the animals that are " + g.group;
-        EXPECT_EQ(q.instruction, expected);
+        EXPECT_EQ(q.instruction, "Tap the animals that are " + g.group + ".");
         seen.insert(q.instruction);
     }
-    EXPECT_TRUE(seen.count("Tap the animals that are a fish"));
-    EXPECT_TRUE(seen.count("Tap the animals that are reptiles"));
+    EXPECT_TRUE(seen.count("Tap the animals that are fish."));
+    EXPECT_TRUE(seen.count("Tap the animals that are reptiles."));
 }
 
 TEST(AnimalGroup, DolphinIsAMammalRightInAMammalsQuestionAndNeverWrongThere) {

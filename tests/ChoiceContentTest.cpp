@@ -93,20 +93,17 @@ TEST(ChoiceContent, PartsOfSpeechAreTheThreeNamesAndEachHasRows) {
         count[row[3]]++;
     }
     EXPECT_EQ(count, (std::map<std::string, int>{{"Conjunction", 5}, {"Preposition", 4}, {"Pronoun", 3}}));
-    for (auto& c : PartOfSpeech1::choices()) {
-        // Every label once, the row's own first, and its answer number first too.
-        EXPECT_EQ(std::string(c.btnName[0]), c.partOfSpeech);
-        EXPECT_EQ(std::set<std::string>(c.btnName.begin(), c.btnName.end()).size(), 3u);
-        EXPECT_EQ(std::set<int>(c.posX.begin(), c.posX.end()), (std::set<int>{0, 1, 2}));
-        for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(PartOfSpeech1::choicesFor(c.btnName[i]).posX[0], c.posX[i]) << c.btnName[i];
-    }
+    // Each part of speech has its fixed answer number.
+    EXPECT_EQ(PartOfSpeech1::answerNumberOf("Conjunction"), 0);
+    EXPECT_EQ(PartOfSpeech1::answerNumberOf("Preposition"), 1);
+    EXPECT_EQ(PartOfSpeech1::answerNumberOf("Pronoun"), 2);
+    EXPECT_EQ(PartOfSpeech1::answerNumberOf("Noun"), -1);
 }
 
 TEST(ChoiceContent, PartOfSpeech2WordsInTheirOrderSharingTheFirstGamesSentences) {
     const std::vector<std::string> words = {
         "floppy", "chilly", "fascinating", "milky", "wooden", "always", "gracefully", "first", "away", "patiently",
-        "and", "or", "because", "but", "so", "Oops", "Ouch", "Oh well", "Wow", "Whoah",
+        "and", "or", "because", "but", "so", "Oops", "Ouch", "Oh well", "Wow", "Whoa",
         "morning", "car", "across", "against", "along", "underneath", "his", "Our", "its"};
     const auto& t = PartOfSpeech2::table();
     EXPECT_EQ(column(t, 0), words);
@@ -126,7 +123,7 @@ TEST(ChoiceContent, TensesAreSixBlocksOfTenSentencesInTheirTense) {
     } blocks[] = {{"PAST SIMPLE", "My brother took the dog for a walk."},
                   {"PRESENT SIMPLE", "The school bus arrives at 6 a.m."},
                   {"FUTURE SIMPLE", "My grandparents will be very happy to hear the good news."},
-                  {"PRESENT CONTINUOUS", "I am singing a lullaby for my baby to sleep."},
+                  {"PRESENT CONTINUOUS", "I am singing a lullaby to my baby sister."},
                   {"PAST CONTINUOUS", "The janitor was cleaning the stage when you came."},
                   {"PRESENT PERFECT", "I have been in the clinic since this morning."}};
     const auto& t = Tenses::table();

@@ -214,8 +214,8 @@ TEST(ChoiceGame, SettingUpAgainReplacesTheQuestionThatIsUp) {
     EXPECT_EQ(s.find("groupObject")->children().size(), 4u);
 }
 
-// Over many clocks every row is asked, the right answer stands on every slot (on slot 0 only in
-// PartOfSpeech1) and the labels are always different.
+// Over many clocks every row is asked, the right answer stands on every slot and the labels are
+// always different.
 TEST(ChoiceGame, ManyQuestionsAskEveryRowWithTheAnswerOnEverySlot) {
     for (const GameCase& c : kGames) {
         SCOPED_TRACE(c.game);
@@ -237,11 +237,7 @@ TEST(ChoiceGame, ManyQuestionsAskEveryRowWithTheAnswerOnEverySlot) {
         EXPECT_EQ(rows.size(), s.game->content().size());
         EXPECT_EQ(*rows.begin(), 0);
         EXPECT_EQ(*rows.rbegin(), int(s.game->content().size()) - 1);
-        if (std::string(c.game) == "PartOfSpeech1") {
-            EXPECT_EQ(slots, std::set<int>{0});
-        } else {
-            EXPECT_EQ(slots.size(), size_t(c.buttons));
-        }
+        EXPECT_EQ(slots.size(), size_t(c.buttons));
     }
 }
 

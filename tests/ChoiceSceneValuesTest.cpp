@@ -63,7 +63,7 @@ TEST(ChoiceSceneValues, TemplatesKeysAndLabelsFitTheirButtons) {
 
         std::vector<std::string> labels;
         if (c.labelColumn < 0) {
-            for (auto& ch : PartOfSpeech1::choices()) labels.push_back(ch.partOfSpeech);
+            for (const char* name : PartOfSpeech1::partsOfSpeech()) labels.push_back(name);
         } else {
             for (auto& row : game->content()) labels.push_back(row[size_t(c.labelColumn)]);
         }

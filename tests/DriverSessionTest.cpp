@@ -36,7 +36,7 @@ struct Session {
     int status = -1;
 };
 
-Session runSession(const std::vector<std::string>& commands) {
+Session runSession(const std::vector<std::string>& commands, const std::string& clock = "639336132000000000") {
     std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-session-XXXXXX").string();
     Session s;
     if (!mkdtemp(pattern.data())) return s;
@@ -47,7 +47,7 @@ Session runSession(const std::vector<std::string>& commands) {
         for (auto& c : commands) file << c << '\n';
     }
     std::string command = quoted(programPath()) + " --driver --data-dir " + quoted((dir / "data").string()) +
-                          " --clock 639336132000000000 < " + quoted(input.string());
+                          " --clock " + clock + " < " + quoted(input.string());
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::string line;
         for (int ch; (ch = std::fgetc(pipe)) != EOF;) {
@@ -112,6 +112,31 @@ TEST(DriverSession, ChoosingALevelLoadsTheGameAndTheDriverKeepsGoing) {
     EXPECT_EQ(s.answers[10], json({{"scene", "InGame"}})) << "the session goes on after errors:\n" << transcript;
     EXPECT_EQ(s.answers[11], json({{"ok", true}})) << transcript;
     EXPECT_EQ(s.status, 0) << transcript;
+}
+
+// A child trying the ordering game out taps the numbers and lets one go between the rows: no
+// wrong sound, no encouragement, and the numbers are back in their places.
+TEST(DriverSession, TappingANumberOfTheOrderingGameIsNoAnswer) {
+    if (programPath().empty()) GTEST_SKIP() << "the path of the brightowl program is not known to this build";
+    // Every number stands on one of the top row's slots, whichever the order.
+    const std::vector<std::string> commands = {
+        "level 11", "advance 3.2", "dump groupObject", "sounds",
+        "tap -1.85 1.02", "tap -0.11 0.39", "drag 1.55 1.02 1.55 -0.2 0.3", "advance 0.5",
+        "sounds", "dump groupObject"};
+    for (long n = 0; n < 40; ++n) {
+        Session s = runSession(commands, std::to_string(639336132000000000LL + n * 12345678LL));
+        ASSERT_EQ(s.answers.size(), commands.size());
+        const std::string before = s.answers[2].dump();
+        if (before.find("NumbersDragScript") == std::string::npos) continue;  // another game of the family
+        std::string transcript;
+        for (auto& l : s.raw) transcript += l + "\n";
+        EXPECT_EQ(s.answers[4]["hit"], "NumberCircle") << transcript;
+        EXPECT_EQ(s.answers[8], json({{"sounds", json::array()}})) << transcript;
+        // Same places as before the taps (positions and all).
+        EXPECT_EQ(s.answers[9], s.answers[2]) << transcript;
+        return;
+    }
+    FAIL() << "no clock brought up the ordering game";
 }
 
 }  // namespace

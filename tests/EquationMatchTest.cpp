@@ -87,6 +87,8 @@ TEST(EquationTables, TheEvaluatorReadsTheLabelsTheWayAChildDoes) {
     EXPECT_EQ(evaluate("20 \xC3\xB7 2 x 3 - 1 ="), 29);
     for (const char* bad : {"4 - 0", "4 -", "= 4", "7 / 7 =", "2 x 3 = 6", ""}) EXPECT_ANY_THROW(evaluate(bad)) << bad;
     EXPECT_ANY_THROW(evaluate("7 \xC3\xB7 2 ="));  // a child's division comes out whole
+    for (const char* bad : {"4 - 0", "= 4", "7 / 7 =", "2 x 3 = 6", "", "7 \xC3\xB7 2 =", "1 \xC3\xB7 0 ="})
+        EXPECT_FALSE(EquationMatchGame::valueOf(bad)) << bad;
 }
 
 TEST(EquationTables, BothSidesOfEveryPairHaveTheSameValue) {
@@ -95,6 +97,8 @@ TEST(EquationTables, BothSidesOfEveryPairHaveTheSameValue) {
         std::set<std::string> labels;
         for (auto& row : *table) {
             EXPECT_EQ(evaluate(row[0]), evaluate(row[1])) << row[0] << " / " << row[1];
+            // The game judges a pair by the same values.
+            for (const std::string& label : row) EXPECT_EQ(EquationMatchGame::valueOf(label), int(evaluate(label))) << label;
             labels.insert(row[0]);
             labels.insert(row[1]);
         }
@@ -107,7 +111,7 @@ TEST(EquationMatch, QuestionShowsFourRowsInTwoShuffledColumns) {
         NumberScene s(c.level);
         EquationMatchGame* g = gameOf(s, c.name);
         ASSERT_TRUE(g && s.find("groupObject")) << c.name;
-        EXPECT_EQ(QuestionManager::instructionText->text, "Match the equal equations.");
+        EXPECT_EQ(QuestionManager::instructionText->text, "Match the equations that have the same answer.");
         EXPECT_FALSE(s.panelShown());
         ASSERT_GE(g->layout, 0);
         ASSERT_LE(g->layout, 5);

@@ -90,7 +90,6 @@ TEST(Factors, EveryDrawShowsSixDifferentNumbersWithExactlyTheDivisorsRight) {
     for (uint32_t seed = 0; seed < 3000; ++seed) {
         Random::seed(seed);
         SortingQuestion q = g.drawQuestion();
-        EXPECT_EQ(q.title, "FACTORS");
         EXPECT_EQ(q.instruction, "Tap the factors of the number shown.");
         ASSERT_EQ(q.itemCount, 6);
         numbers.insert(g.number);

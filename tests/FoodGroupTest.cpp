@@ -1,6 +1,7 @@
 // Food groups: its table, its draws, its texts and its template orders.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "games/sorting/FoodGroup.h"
 #include "games/sorting/FoodGroupContent.h"
 
-TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroupOrnbreadIncluded) {
+TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroup) {
     ASSERT_EQ(kFoodRowCount, 68);
     checkGroupTable(kFoodRows, kFoodRowCount);
     struct Row {
@@ -18,9 +19,10 @@ TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroupOrnbreadIncluded) {
         const char* group;
     } rows[] = {{0, "apple", "Fruit"},          {13, "pineapple", "Fruit"},     {14, "broccoli", "Vegetable"},
                 {26, "bok choy", "Vegetable"},  {28, "cucumbers", "Vegetable"}, {29, "amaranth", "Grain"},
-                {40, "ornbread", "Grain"},      {42, "grits", "Grain"},         {43, "beef", "Protein"},
+                {40, "cornbread", "Grain"},      {42, "grits", "Grain"},         {43, "beef", "Protein"},
                 {50, "tuna", "Protein"},        {56, "cashews", "Protein"},     {57, "butter", "Dairy"},
-                {63, "butter blends", "Dairy"}, {67, "cream", "Dairy"}};
+                {63, "butter blends", "Dairy"}, {64, "milk", "Dairy"},          {65, "mozzarella", "Dairy"},
+                {67, "cream", "Dairy"}};
     for (auto& r : rows) {
         EXPECT_STREQ(kFoodRows[r.row].name, r.name) << r.row;
         EXPECT_STREQ(kFoodRows[r.row].group, r.group) << r.row;
@@ -32,18 +34,46 @@ TEST(FoodGroup, EveryDrawShowsSixFoodsWithTheAskedGroupsOnesMarkedRight) {
     checkGroupDraws(g);
 }
 
-TEST(FoodGroup, InstructionKeepsItsWordingForEveryGroup) {
+// The five food groups as a nutrition chart files the foods, kept here apart from the game's table,
+// with drinks and foods children often take for dairy.
+TEST(FoodGroup, EveryFoodBelongsToTheGroupItIsFiledUnder) {
+    const std::map<std::string, std::set<std::string>> members = {
+        {"Fruit", {"apple", "apricot", "banana", "cherry", "grape", "kiwi", "lemon", "mango", "nectarines", "orange",
+                   "peaches", "pear", "papaya", "pineapple", "plum", "strawberry", "watermelon"}},
+        {"Vegetable", {"broccoli", "cabbage", "carrots", "spinach", "taro", "cassava", "beets", "eggplant", "okra",
+                       "onions", "zucchini", "celery", "bok choy", "pumpkin", "cucumbers", "peas", "lettuce"}},
+        {"Grain", {"amaranth", "brown rice", "buckwheat", "bulgur", "millet", "oatmeal", "popcorn", "rolled oats",
+                   "quinoa", "sorghum", "triticale", "cornbread", "noodles", "grits", "bread", "pasta", "barley"}},
+        {"Protein", {"beef", "ham", "lamb", "veal", "soybeans", "white beans", "black beans", "tuna", "peanuts",
+                     "pistachios", "shrimp", "crab", "squid", "cashews", "chicken", "eggs", "tofu", "lentils"}},
+        {"Dairy", {"butter", "cheese", "ice cream", "yogurt", "ice milk", "cottage cheese", "butter blends", "milk",
+                   "mozzarella", "goat milk", "cream", "cheddar", "buttermilk", "kefir"}},
+    };
+    const std::set<std::string> notDairy = {"coffee", "teas", "tea", "eggs", "soy sauce", "coconut", "peanut butter"};
+    std::set<std::string> groups;
+    for (int i = 0; i < kFoodRowCount; ++i) {
+        const GroupRow& r = kFoodRows[i];
+        groups.insert(r.group);
+        ASSERT_TRUE(members.count(r.group)) << r.group;
+        EXPECT_TRUE(members.at(r.group).count(r.name)) << r.name << " is not in the " << r.group << " group";
+        if (r.group == std::string("Dairy")) {
+            EXPECT_FALSE(notDairy.count(r.name)) << r.name;
+        }
+    }
+    EXPECT_EQ(groups.size(), members.size());
+}
+
+TEST(FoodGroup, InstructionNamesTheGroup) {
     FoodGroup g;
     std::set<std::string> seen;
     for (uint32_t seed = 0; seed < 300; ++seed) {
         Random::seed(seed);
         SortingQuestion q = g.drawQuestion();
-        EXPECT_EQ(q.title, "FOOD GROUPS");
-        EXPECT_EQ(q.instruction, "Tap the food items that belongs to " + g.group + " Group");
+        EXPECT_EQ(q.instruction, "Tap the foods that belong to the " + g.group + " group.");
         seen.insert(q.instruction);
     }
     EXPECT_EQ(seen.size(), 5u);
-    EXPECT_TRUE(seen.count("Tap the food items that belongs to Dairy Group"));
+    EXPECT_TRUE(seen.count("Tap the foods that belong to the Dairy group."));
 }
 
 TEST(FoodGroup, ButtonsKeepTheirTemplatesOrdersUntilARightPickThenSettleToTwoAndOne) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SortingTestScene.h"
+#include "engine/Animator.h"
 #include "engine/Random.h"
 #include "games/sorting/InDecrease.h"
 #include "quiz/NumbersDragScript.h"
@@ -41,8 +42,7 @@ TEST(InDecrease, EveryDrawPutsFiveDifferentNumbersInTheAskedOrder) {
         kinds.insert(g.decreasing);
         EXPECT_EQ(g.decreasing, g.gametype == 0 || g.gametype == 4 || g.gametype == 5);
         EXPECT_EQ(q.instruction,
-                  std::string("Arrange the numbers in an ") + (g.decreasing ? "decreasing" : "increasing") + " order.");
-        EXPECT_EQ(q.title, "NUMBERS");
+                  std::string("Arrange the numbers in ") + (g.decreasing ? "decreasing" : "increasing") + " order.");
         ASSERT_EQ(q.itemCount, 5);
         for (int i = 0; i < 5; ++i) {
             EXPECT_GE(g.getNum[size_t(i)], 0);
@@ -134,6 +134,40 @@ TEST(InDecrease, ADropJustInsideHalfAUnitSnapsAndAtHalfAUnitOrOnAnotherTargetJum
     // A number sent back can be dragged again, and placed.
     d.dragNumber(1, InDecrease::targetPosition(1));
     EXPECT_EQ(d.g->currentCorrect, 2);
+}
+
+// Only a drop over a target circle is an answer: a tap, or a number let go away from every circle,
+// floats home without a sound, a head shake or a word.
+TEST(InDecrease, ATapOrADropAwayFromTheCirclesIsNoAnswerAndTheNumberFloatsHome) {
+    DragScene d;
+    struct Case {
+        const char* what;
+        int number;
+        Vec2 offset;  // where it is let go, from its start
+    } cases[] = {
+        {"a tap", 0, {0, 0}},
+        {"a small push", 1, {0.3f, -0.2f}},
+        {"between the rows", 2, {0, -1.4f}},
+        {"off to the side", 3, {3.5f, 0.2f}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.s.sounds();
+        const std::string owlBefore = d.s.component<Animator>("CharacterAvatarUI")->state();
+        d.dragNumber(c.number, d.start(c.number) + c.offset);
+        EXPECT_TRUE(d.s.sounds().empty()) << "nothing is said or played";
+        EXPECT_EQ(d.s.component<Animator>("CharacterAvatarUI")->state(), owlBefore);
+        EXPECT_EQ(d.g->currentCorrect, 0);
+        d.s.advance(InDecrease::kFloatBackSeconds + 0.05);
+        EXPECT_TRUE(closeTo(d.g->btn(c.number)->worldPosition(), d.start(c.number)));
+        EXPECT_TRUE(colliderOn(d.g->btn(c.number))) << "still draggable";
+    }
+    // Caught on its way home, a number stays in the hand and can still be placed.
+    d.dragNumber(4, d.start(4) + Vec2{0, -1.3f});
+    d.s.advance(0.1);
+    d.dragNumber(4, InDecrease::targetPosition(4));
+    EXPECT_EQ(d.g->currentCorrect, 1);
+    EXPECT_EQ(d.g->btn(4)->worldPosition(), InDecrease::targetPosition(4));
 }
 
 TEST(InDecrease, TheFourthPlacementEndsTheQuestionAndTheFifthCanStillBePlacedMeanwhile) {

@@ -36,9 +36,9 @@ TEST(MultiDivision, EveryLabelShowsInTheGamesFont) {
     }
 }
 
-// Rows 0 ("6 x 5 =", "60 / 2 =") and 13 ("10 x 3 =", "90 / 3 =") are all worth 30, but a pair
-// is its row: 6 x 5 with 90 / 3 is wrong.
-TEST(MultiDivision, RowsZeroAndThirteenAreWorthTheSameButDoNotPair) {
+// Rows 0 ("6 x 5 =", "60 / 2 =") and 13 ("10 x 3 =", "90 / 3 =") are all worth 30: 6 x 5 with
+// 90 / 3 is a right pair as the instruction says, and the other two of 30 still pair after it.
+TEST(MultiDivision, TwoEquationsOfEqualValuePairWhicheverRowsTheyComeFrom) {
     NumberScene s;
     MultiDivision* g = s.game<MultiDivision>();
     int64_t ticks = GameScene::kSomeTicks;
@@ -55,8 +55,13 @@ TEST(MultiDivision, RowsZeroAndThirteenAreWorthTheSameButDoNotPair) {
 
     s.tap(g->rightBtns[size_t(sixFive)].get());
     s.tap(g->leftBtns[size_t(ninetyThree)].get());
-    EXPECT_EQ(s.owl(), "No");
-    EXPECT_EQ(g->currentCorrect, 0);
-    EXPECT_FALSE(g->selectLeft || g->SelectRight);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(g->leftBtns[size_t(slot)]->activeSelf());
+    EXPECT_EQ(s.owl(), "Yes");
+    EXPECT_EQ(g->currentCorrect, 1);
+    s.advance(3.6);
+    EXPECT_FALSE(g->rightBtns[size_t(sixFive)]) << "the pair is gone";
+    EXPECT_FALSE(g->leftBtns[size_t(ninetyThree)]);
+
+    s.tap(g->leftBtns[size_t(sixFive)].get());  // "60 / 2 =" with "10 x 3 ="
+    s.tap(g->rightBtns[size_t(ninetyThree)].get());
+    EXPECT_EQ(g->currentCorrect, 2);
 }

@@ -22,20 +22,23 @@ TEST(NextNumberGame, EvenDirectionsFallAndOddOnesRise) {
     for (auto& c : cases) EXPECT_EQ(NextNumberGame::sequence(c.first, c.direction, c.step), c.numbers) << c.first << " " << c.direction;
 }
 
-TEST(NextNumberGame, TheSequenceRunsRightToLeftWithTheFourthNumberHidden) {
+TEST(NextNumberGame, TheSequenceReadsLeftToRightWithTheLastNumberHiddenOnTheRight) {
     NumberScene s;
     auto* g = s.setup<NextNumberGame>();
     EXPECT_EQ(QuestionManager::titleText->text, "NUMBERS");
     EXPECT_EQ(QuestionManager::instructionText->text, "What number should come next?");
     EXPECT_FALSE(s.panelShown());
     g->showSequence(210, 2, 40);
-    const float xs[4] = {2.42f, 1.02f, -0.47f, -1.96f};
+    const float xs[4] = {-1.96f, -0.47f, 1.02f, 2.42f};
     const char* shows[4] = {"210", "170", "130", "90"};
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(g->displayObj[size_t(i)]);
         EXPECT_EQ(g->displayObj[size_t(i)]->worldPosition(), (Vec2{xs[i], -0.27f}));
         EXPECT_EQ(s.label(g->displayObjtext[size_t(i)]), shows[i]);
         EXPECT_EQ(g->displayObjtext[size_t(i)]->parent(), g->displayObj[size_t(i)].get());
+        if (i > 0) {
+            EXPECT_GT(xs[i], xs[i - 1]) << "a child reading left to right meets the numbers in order";
+        }
     }
     EXPECT_EQ(s.text(g->displayObjtext[0])->color, g->textcolor);
     EXPECT_EQ(s.text(g->displayObjtext[3])->color.a, 0) << "the answer is there but unseen";

@@ -16,7 +16,6 @@ TEST(OddEven, EveryDrawShowsFiveDifferentNumbersThreeOfTheAskedParity) {
         Random::seed(seed);
         SortingQuestion q = g.drawQuestion();
         kinds.insert(g.askOdd);
-        EXPECT_EQ(q.title, "NUMBERS");
         EXPECT_EQ(q.instruction, g.askOdd ? "Identify three odd numbers." : "Identify three even numbers.");
         ASSERT_EQ(q.itemCount, 5);
         EXPECT_EQ(q.totalAnswer, 3);

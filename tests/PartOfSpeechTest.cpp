@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "ChoiceScene.h"
@@ -7,31 +8,33 @@
 #include "games/choice/PartOfSpeech1.h"
 #include "games/choice/PartOfSpeech2.h"
 
-TEST(PartOfSpeech1, TheRowsPartOfSpeechIsOnTheFirstButtonAndTheOthersFollowInOrder) {
-    struct Case {
-        const char* partOfSpeech;
-        const char* labels[3];
-        int answers[3];
-    } cases[] = {{"Conjunction", {"Conjunction", "Preposition", "Pronoun"}, {0, 1, 2}},
-                 {"Preposition", {"Preposition", "Conjunction", "Pronoun"}, {1, 0, 2}},
-                 {"Pronoun", {"Pronoun", "Preposition", "Conjunction"}, {2, 1, 0}}};
+TEST(PartOfSpeech1, EveryQuestionShufflesTheThreeLabelsAndTheirAnswerNumbersFollowThem) {
     ChoiceScene s("PartOfSpeech1", 10);
     const auto& table = PartOfSpeech1::table();
-    for (int row = 0; row < int(table.size()); ++row) {
-        SCOPED_TRACE(row);
-        s.setupRow(row);
-        const Case* c = nullptr;
-        for (auto& k : cases)
-            if (table[size_t(row)][3] == k.partOfSpeech) c = &k;
-        ASSERT_NE(c, nullptr);
+    // Right slots seen for each part of speech, and the label orders seen.
+    std::map<std::string, std::set<int>> rightSlots;
+    std::set<std::string> orders;
+    for (int64_t k = 0; k < 600; ++k) {
+        s.setupAt(GameScene::kSomeTicks + k * 7919);
+        const std::string asked = table[size_t(s.game->questionRow)][3];
+        SCOPED_TRACE(asked);
+        std::set<std::string> labels;
         for (int slot = 0; slot < 3; ++slot) {
-            EXPECT_EQ(s.label(slot), c->labels[slot]);
-            EXPECT_EQ(s.button(slot)->get<NewTouch>()->answerNumber, c->answers[slot]);
+            labels.insert(s.label(slot));
+            EXPECT_EQ(s.button(slot)->get<NewTouch>()->answerNumber, PartOfSpeech1::answerNumberOf(s.label(slot)));
             EXPECT_EQ(s.button(slot)->get<NewTouch>()->numberBtn, slot);
         }
-        EXPECT_EQ(s.correctAnswer(), c->answers[0]);
-        EXPECT_EQ(s.rightSlot(), 0);
+        EXPECT_EQ(labels.size(), 3u) << "each part of speech once";
+        EXPECT_EQ(s.correctAnswer(), PartOfSpeech1::answerNumberOf(asked));
+        ASSERT_GE(s.rightSlot(), 0);
+        EXPECT_EQ(s.label(s.rightSlot()), asked);
+        rightSlots[asked].insert(s.rightSlot());
+        orders.insert(s.label(0) + s.label(1) + s.label(2));
     }
+    // Where the right answer stands tells nothing: every part of speech is right on every button.
+    for (const char* name : PartOfSpeech1::partsOfSpeech())
+        EXPECT_EQ(rightSlots[name], (std::set<int>{0, 1, 2})) << name;
+    EXPECT_EQ(orders.size(), 6u);
 }
 
 TEST(PartOfSpeech1, TheWordStandsInCapitalsEvenAtTheStartOfTheSentence) {
@@ -44,28 +47,29 @@ TEST(PartOfSpeech1, TheWordStandsInCapitalsEvenAtTheStartOfTheSentence) {
     EXPECT_EQ(s.question(), "The children ran AND played in the park.");
 }
 
-TEST(PartOfSpeech1, SecondAndThirdButtonsAreWrongAndTheFirstWaitsUntilPressed) {
+TEST(PartOfSpeech1, TheTwoWrongButtonsFallAndTheRightOneWaitsUntilPressed) {
     ChoiceScene s("PartOfSpeech1", 10);
-    s.tap(s.button(1));
-    s.tap(s.button(2));
+    const int right = s.rightSlot(), wrong1 = s.wrongSlot(0), wrong2 = s.wrongSlot(1);
+    ASSERT_TRUE(right >= 0 && wrong1 >= 0 && wrong2 >= 0);
+    s.tap(s.button(wrong1));
+    s.tap(s.button(wrong2));
     s.advance(1.1);
-    EXPECT_FLOAT_EQ(s.button(1)->worldPosition().y, -15.0f);
-    EXPECT_FLOAT_EQ(s.button(2)->worldPosition().y, -15.0f);
-    EXPECT_TRUE(s.colliderOn(0));
+    EXPECT_FLOAT_EQ(s.button(wrong1)->worldPosition().y, -15.0f);
+    EXPECT_FLOAT_EQ(s.button(wrong2)->worldPosition().y, -15.0f);
+    EXPECT_TRUE(s.colliderOn(right));
     EXPECT_EQ(s.sent(Msg::QuestionOver), 0);
-    s.tap(s.button(0));
+    s.tap(s.button(right));
     EXPECT_EQ(s.owlState(), "Yes");
 }
 
 TEST(PartOfSpeech1, TheInstructionWrapsDuringTheQuestionOnlyAndFitsThePanel) {
     ChoiceScene s("PartOfSpeech1", 10);
     Text* instruction = QuestionManager::instructionText.get();
-    EXPECT_EQ(s.instruction(), "Identify if the word in capital letters in a Pronoun, Preposition, or Conjuction.");
+    EXPECT_EQ(s.instruction(), "Is the word in capital letters a pronoun, a preposition or a conjunction?");
     EXPECT_TRUE(instruction->wrap);
-    EXPECT_LT(instruction->size, 0.42f);  // one line at a smaller size rather than two over the title
     bool wrapAtMessage = false;
     s.world().bus().add(Msg::QuestionOver, {&s, &wrapAtMessage, [&](const Value&) { wrapAtMessage = instruction->wrap; }});
-    s.tap(s.button(0));
+    s.tap(s.button(s.rightSlot()));
     s.advance(4.1);
     ASSERT_EQ(s.sent(Msg::QuestionOver), 1);
     EXPECT_TRUE(wrapAtMessage);  // switched off after the message

@@ -63,7 +63,7 @@ TEST(PercentageContent, PercentageRowsGiveTheirAnswers) {
 TEST(Percentage1, AsksAPercentOfANumberAndShowsFourDifferentWholeNumbers) {
     ChoiceScene scene;
     auto* game = scene.game<Percentage1>();
-    const std::regex asked(R"(What is the (\d+)% of (\d+))");
+    const std::regex asked(R"(What is (\d+)% of (\d+)\?)");
     const std::regex whole(R"(\d+)");
     std::set<long> percents, bases;
     std::set<int> slots;
@@ -99,7 +99,7 @@ TEST(Percentage1, AsksAPercentOfANumberAndShowsFourDifferentWholeNumbers) {
 TEST(Percentage2, AsksWhatPercentOneNumberIsOfAnotherAndShowsFourPercentages) {
     ChoiceScene scene;
     auto* game = scene.game<Percentage2>();
-    const std::regex asked(R"(How many percent of (\d+) is (\d+)\?)");
+    const std::regex asked(R"(What percent of (\d+) is (\d+)\?)");
     const std::regex percentage(R"(\d+(\.\d)?%)");
     std::set<int> rows, slots;
     std::set<float> positions;
@@ -134,7 +134,7 @@ TEST(Percentage2, TheLastRowAsksSixteenOfEightHundred) {
     auto* game = scene.game<Percentage2>();
     for (int i = 0; i < 400 && game->askedRow != 17; ++i) scene.askOnly(game, GameScene::kSomeTicks + i * 131);
     ASSERT_EQ(game->askedRow, 17);
-    EXPECT_EQ(question(), "How many percent of 800 is 16?");
+    EXPECT_EQ(question(), "What percent of 800 is 16?");
     int shown = 0;
     for (GameObject* b : scene.buttons(game))
         if (ChoiceScene::label(b) == "2%") {

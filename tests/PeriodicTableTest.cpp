@@ -5,6 +5,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ScienceMathChoiceScene.h"
 #include "games/choice/PeriodicTable.h"
@@ -59,17 +60,35 @@ TEST(PeriodicTableContent, UsesTheAgreedNamesAndSymbols) {
         ASSERT_GE(row, 0) << n.name;
         EXPECT_EQ(elements()[size_t(row)][1], n.symbol) << n.name;
     }
-    // Elements 111 to 118 by their temporary names, between Tungsten and Uranium.
-    const Named systematic[] = {{"Tungsten", "W"},      {"Ununbium", "Uub"},    {"Ununhexium", "Uuh"},
-                                {"Ununoctium", "Uuo"},  {"Ununpentium", "Uup"}, {"Ununquadium", "Uuq"},
-                                {"Ununseptium", "Uus"}, {"Ununtrium", "Uut"},   {"Unununium", "Uuu"},
-                                {"Uranium", "U"}};
-    int first = rowOf("Tungsten");
-    ASSERT_GE(first, 0);
-    for (size_t k = 0; k < std::size(systematic); ++k) {
-        EXPECT_EQ(elements()[size_t(first) + k][0], systematic[k].name);
-        EXPECT_EQ(elements()[size_t(first) + k][1], systematic[k].symbol);
+    // Elements 111 to 118 by the names and symbols they were given in 2016.
+    for (const Named& n : {Named{"Roentgenium", "Rg"}, Named{"Copernicium", "Cn"}, Named{"Nihonium", "Nh"},
+                           Named{"Flerovium", "Fl"}, Named{"Moscovium", "Mc"}, Named{"Livermorium", "Lv"},
+                           Named{"Tennessine", "Ts"}, Named{"Oganesson", "Og"}}) {
+        int row = rowOf(n.name);
+        ASSERT_GE(row, 0) << n.name;
+        EXPECT_EQ(elements()[size_t(row)][1], n.symbol) << n.name;
     }
+    for (const auto& row : elements()) EXPECT_NE(row[0].rfind("Unun", 0), 0u) << row[0] << " is a placeholder name";
+}
+
+// The symbols of all 118 elements by atomic number, kept here apart from the game's table.
+TEST(PeriodicTableContent, HoldsEveryElementOnceByItsOwnSymbol) {
+    const std::vector<std::string> byAtomicNumber = {
+        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
+        "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr",
+        "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe",
+        "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf",
+        "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th",
+        "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs",
+        "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
+    ASSERT_EQ(byAtomicNumber.size(), 118u);
+    std::set<std::string> names, symbols;
+    for (const auto& row : elements()) {
+        names.insert(row[0]);
+        symbols.insert(row[1]);
+    }
+    EXPECT_EQ(names.size(), 118u) << "no two elements share a name";
+    EXPECT_EQ(symbols, std::set<std::string>(byAtomicNumber.begin(), byAtomicNumber.end()));
 }
 
 TEST(PeriodicTable, EveryQuestionNamesAnElementAndShowsItsSymbolAmongThreeOthers) {

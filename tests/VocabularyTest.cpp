@@ -43,7 +43,23 @@ TEST(Vocabulary, TableHasTwelveLongWordsWithThreeShortWordsEachAllDifferent) {
     EXPECT_STREQ(kVocabularyRows[0][3], "Fuel");
     EXPECT_STREQ(kVocabularyRows[5][3], "On");
     EXPECT_STREQ(kVocabularyRows[11][0], "accomplishment");
-    EXPECT_STREQ(kVocabularyRows[11][3], "Talent");
+    EXPECT_STREQ(kVocabularyRows[11][3], "Plant");
+}
+
+// Counted letter by letter here, apart from the game's own check: every right word must hide in
+// its big word, each letter used no more often than it stands there.
+TEST(Vocabulary, EveryRightWordCanBeSpeltFromTheLettersOfItsBigWord) {
+    for (auto& row : kVocabularyRows) {
+        std::map<char, int> have;
+        for (const char* c = row[0]; *c; ++c) ++have[char(std::tolower(static_cast<unsigned char>(*c)))];
+        for (int column = 1; column <= 3; ++column) {
+            std::map<char, int> need;
+            for (const char* c = row[size_t(column)]; *c; ++c) ++need[char(std::tolower(static_cast<unsigned char>(*c)))];
+            for (auto& [letter, n] : need)
+                EXPECT_LE(n, have[letter]) << '"' << row[size_t(column)] << "\" needs " << n << " '" << letter
+                                           << "' and \"" << row[0] << "\" has " << have[letter];
+        }
+    }
 }
 
 TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirstWordsWrong) {

@@ -6,8 +6,9 @@ when complete, the number games mid-question), the parent area's menu, credits, 
 prompt, and the feeding scene with its ending.
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
-(BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder; add "feeding" to make
-only the feeding scene's.)
+(BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder, BRIGHTOWL_SHOT_SIZE=1920x1080
+another size, to look at a window size without touching the committed pictures; add "feeding" to
+make only the feeding scene's.)
 """
 import json
 import os
@@ -17,6 +18,7 @@ import tempfile
 
 BIN = os.environ.get("BRIGHTOWL_BIN", "build/brightowl")
 OUT = os.environ.get("BRIGHTOWL_SHOTS", "docs/screenshots")
+SIZE = os.environ.get("BRIGHTOWL_SHOT_SIZE", "1280x720")
 
 
 BASE_CLOCK = 639336132000000000
@@ -38,7 +40,7 @@ def session(commands, clock=BASE_CLOCK):
     """Runs one driver session and returns the answers, one per command."""
     with tempfile.TemporaryDirectory() as data:
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        run = subprocess.run([BIN, "--driver", "--data-dir", data, "--clock", str(clock)],
+        run = subprocess.run([BIN, "--driver", "--data-dir", data, "--clock", str(clock), "--size", SIZE],
                              input="\n".join(commands) + "\n", capture_output=True, text=True, env=env, check=True)
     return [json.loads(line) for line in run.stdout.splitlines()]
 

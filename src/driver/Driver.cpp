@@ -20,6 +20,7 @@
 #include "engine/Platform.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
+#include "quiz/GameRegistry.h"
 
 using nlohmann::json;
 
@@ -177,10 +178,9 @@ json Driver::answerFor(const std::string& rawLine) {
         expectArgs(args, 1, 1, "level N");
         double n = number(args[0], "N");
         if (n != std::floor(n) || n < -1e9 || n > 1e9) throw BadCommand{"N must be a whole number: " + args[0]};
-        // The level screen offers 0 (play all) to 15, and 16 plays all as well; any other number
-        // would open a game scene with no question in it.
-        const bool isLevel = n >= 0 && n <= 16;
-        if (!isLevel || !app_.chooseLevel(static_cast<int>(n)))
+        // The families of the game registry and play-all; any other number would open a game
+        // scene with no question in it.
+        if (!GameRegistry::isLevel(static_cast<int>(n)) || !app_.chooseLevel(static_cast<int>(n)))
             return {{"error", "level " + args[0] + " cannot be chosen now"}};
         return {{"ok", true}};
     }

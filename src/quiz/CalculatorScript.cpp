@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
 void CalculatorScript::onPointerDown(Vec2) {
-    QuizGame* g = nullptr;
-    if (currenctgame == "nextnumbergame") g = findQuizGame("NextNumberGame");
-    else if (currenctgame == "multiplication") g = findQuizGame("Multiplication");
+    const MiniGame* row = GameRegistry::byKey(currenctgame);
+    QuizGame* g = row ? findQuizGame(row->className) : nullptr;
     if (!g) return;
     if (calBtn == "num") g->addTapNum(btnNumber);
     else if (calBtn == "clear") g->clearNumber();

@@ -11,47 +11,12 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "quiz/AdCheck.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
-
-namespace {
-// Family -> mini-game(s) and background(s). Families 10 to 12 draw among their games with equal odds.
-const GameDecider::Family kFamilies[15] = {
-    {0, {"AnimalGroup"}, 1, false, false, true},
-    {0, {"ContextClues"}, 1, false, false, true},
-    {0, {"Vocabulary"}, 1, true, false, false},
-    {0, {"Multiplication"}, 1, false, true, false},
-    {0, {"FoodGroup"}, 1, true, false, false},
-    {0, {"DictionaryGame"}, 1, true, false, false},
-    {0, {"AddSubtract"}, 1, false, true, false},
-    {0, {"MultiDivision"}, 1, false, true, false},
-    {0, {"PeriodicTable"}, 1, false, false, true},
-    {5, {"PartOfSpeech1", "PartOfSpeech2"}, 2, true, false, false},
-    {11, {"InDecrease", "NextNumberGame", "OddEven", "SmallOddEven"}, 4, false, true, false},
-    {5, {"Percentage1", "Percentage2"}, 2, false, true, false},
-    {0, {"ScienceDictionary"}, 1, true, false, true},
-    {0, {"Tenses"}, 1, true, false, false},
-    {0, {"Factors"}, 1, false, true, false},
-};
-}  // namespace
-
-const GameDecider::Family* GameDecider::family(int number) {
-    if (number < 1 || number > 15) return nullptr;
-    return &kFamilies[number - 1];
-}
-
-std::string GameDecider::gameFor(int familyNumber, int draw) {
-    const Family* f = family(familyNumber);
-    if (!f) return "";
-    if (f->drawMax == 0) return f->games[0];
-    int perGame = (f->drawMax + 1) / f->gameCount;
-    int index = draw / perGame;
-    if (index < 0 || index >= f->gameCount) return "";
-    return f->games[index];
-}
 
 bool GameDecider::playAllMode() {
     auto* app = MainAppManager::Instance();
-    return app && (app->levelNumber == 0 || app->levelNumber == 16);
+    return app && GameRegistry::isPlayAll(app->levelNumber);
 }
 
 QuizGame* GameDecider::gameByClass(const std::string& className) const {
@@ -120,12 +85,13 @@ void GameDecider::setBackgrounds(bool one, bool two, bool three) {
 }
 
 void GameDecider::OnStartGame() {
-    if (randomGame == 0 || randomGame == 16) randomGame = Random::range(1, 15);
+    if (GameRegistry::isPlayAll(randomGame)) randomGame = Random::range(1, GameRegistry::familyCount());
     setBackgrounds(false, false, false);
-    if (const Family* f = family(randomGame)) {
+    if (const GameFamily* f = GameRegistry::family(randomGame)) {
         setBackgrounds(f->bg1, f->bg2, f->bg3);
-        int draw = f->drawMax > 0 ? Random::range(0, f->drawMax) : 0;
-        std::string className = gameFor(randomGame, draw);
+        const int drawMax = GameRegistry::drawMax(randomGame);
+        const MiniGame* row = GameRegistry::gameFor(randomGame, drawMax > 0 ? Random::range(0, drawMax) : 0);
+        const std::string className = row ? row->className : "";
         if (QuizGame* game = gameByClass(className)) {
             if (firstQuestion && !playAllMode()) game->intro = false;
             firstQuestion = false;

@@ -8,7 +8,8 @@ class Animator;
 class QuizGame;
 
 // The spine of the game scene: before every question it asks for an ad, then turns the level
-// into one mini-game, shows its background and tells it to set up its question.
+// into one mini-game (its family's row of the game registry), shows its background and tells it
+// to set up its question.
 class GameDecider : public Component {
 public:
     COMPONENT_NAME(GameDecider)
@@ -41,17 +42,6 @@ public:
     // No question has started in this scene yet: the first one, in a chosen family, begins with
     // the game's introduction.
     bool firstQuestion = true;
-
-    // Which mini-game class a family plays for a draw (families 10 to 12 draw), and its backgrounds.
-    struct Family {
-        int drawMax;                       // 0: no draw
-        const char* games[4];              // by draw / (drawMax+1)/count, in order
-        int gameCount;
-        bool bg1, bg2, bg3;
-    };
-    static const Family* family(int number);  // null outside 1..15
-    // The class name of the game the family plays for draw d.
-    static std::string gameFor(int familyNumber, int draw);
 
     // Levels 0 and 16: a family is drawn for every question.
     static bool playAllMode();

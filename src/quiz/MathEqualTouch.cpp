@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
 void MathEqualTouch::start() { gameManager = find("GameManager"); }
 
 QuizGame* MathEqualTouch::game() {
-    if (currentGame == "addsubtract") return findQuizGame("AddSubtract");
-    if (currentGame == "multidivision") return findQuizGame("MultiDivision");
-    return nullptr;
+    const MiniGame* g = GameRegistry::byKey(currentGame);
+    return g ? findQuizGame(g->className) : nullptr;
 }
 
 void MathEqualTouch::onPointerDown(Vec2) {

@@ -7,26 +7,12 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "quiz/AnswerVars.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
-namespace {
-struct Route {
-    const char* currentGame;
-    const char* game;
-};
-const Route kRoutes[] = {
-    {"animalgroup", "AnimalGroup"},     {"foodgroup", "FoodGroup"},           {"periodictable", "PeriodicTable"},
-    {"sciencedictionary", "ScienceDictionary"}, {"contextclues", "ContextClues"}, {"dictionarygame", "DictionaryGame"},
-    {"partsfspeech2", "PartOfSpeech2"}, {"partsfspeech1", "PartOfSpeech1"},   {"tenses", "Tenses"},
-    {"vocabulary", "Vocabulary"},       {"oddeven", "OddEven"},               {"smalloddeven", "SmallOddEven"},
-    {"percentage1", "Percentage1"},     {"percentage2", "Percentage2"},       {"factors", "Factors"},
-};
-}  // namespace
-
 const char* NewTouch::routeFor(const std::string& key) {
-    for (auto& r : kRoutes)
-        if (key == r.currentGame) return r.game;
-    return nullptr;
+    const MiniGame* g = GameRegistry::byKey(key);
+    return g ? g->className : nullptr;
 }
 
 void NewTouch::start() { resolve(); }

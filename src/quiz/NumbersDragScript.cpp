@@ -3,16 +3,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
-void NumbersDragScript::onPointerDown(Vec2 point) { offset = gameObject()->worldPosition() - point; }
+void NumbersDragScript::onPointerDown(Vec2 point) {
+    // Caught while it floats home, it stays in the hand.
+    world().tweens().kill(gameObject());
+    offset = gameObject()->worldPosition() - point;
+}
 
 void NumbersDragScript::onPointerDrag(Vec2 point) { gameObject()->setWorldPosition(point + offset); }
 
 void NumbersDragScript::onPointerUp(Vec2 point) {
     gameObject()->setWorldPosition(point + offset);
-    if (currentGame == "indecrease")
-        if (QuizGame* g = findQuizGame("InDecrease")) g->checkDistanceBtn(btnNum);
+    if (const MiniGame* row = GameRegistry::byKey(currentGame))
+        if (QuizGame* g = findQuizGame(row->className)) g->checkDistanceBtn(btnNum);
 }
 
 void NumbersDragScript::dump(nlohmann::json& out) const {

@@ -4,10 +4,13 @@
 
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 
 void QuizGame::onEnable() {
     if (!gameDecider) gameDecider = get<GameDecider>();
 }
+
+std::string QuizGame::familyTitle() const { return GameRegistry::titleOf(typeName()); }
 
 void QuizGame::handQuestionBack() {
     if (gameDecider) gameDecider->finishQuestion();

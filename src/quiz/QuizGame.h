@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -35,6 +37,8 @@ public:
     bool intro = true;
 
 protected:
+    // The title line of this game: its family's name in capitals, from the game registry.
+    std::string familyTitle() const;
     // The last steps of every question: finishQuestion, the question's objects destroyed, then
     // the selector's ad check and the next question.
     void handQuestionBack();

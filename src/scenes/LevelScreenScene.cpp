@@ -11,24 +11,11 @@
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
+#include "quiz/GameRegistry.h"
 #include "scenes/Look.h"
 #include "scenes/Scenes.h"
 
 namespace {
-struct LevelButton {
-    int level;
-    const char* name;
-    const char* icon;
-};
-// The fifteen families in the order a child reads the screen, then play-all.
-const LevelButton kLevels[] = {
-    {1, "Animals", "icon_animals"},         {2, "Context Clues", "icon_context"},   {3, "Vocabulary", "icon_vocabulary"},
-    {4, "Times Table", "icon_multiplication"}, {5, "Food Groups", "icon_food"},     {6, "Dictionary", "icon_dictionary"},
-    {7, "Add & Subtract", "icon_addsubtract"}, {8, "Multiply & Divide", "icon_multidivide"},
-    {9, "Periodic Table", "icon_periodic"}, {10, "Parts of Speech", "icon_speech"}, {11, "Numbers", "icon_numbers"},
-    {12, "Percentages", "icon_percentage"}, {13, "Science Words", "icon_science"}, {14, "Tenses", "icon_tenses"},
-    {15, "Factors", "icon_factors"},
-};
 constexpr float kColumns[5] = {-4.3f, -1.5f, 1.3f, 4.1f, 6.9f};
 constexpr float kRows[3] = {1.75f, -0.85f, -3.45f};
 constexpr Vec2 kTile{2.5f, 2.4f};
@@ -104,9 +91,10 @@ void Scenes::buildLevelScreen(World& w) {
     navigation->add<AudioSource>();
     auto* nav = navigation->add<TouchChangeScene>();
 
-    for (int i = 0; i < 15; ++i) {
-        const auto& l = kLevels[i];
-        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, l.level, l.name, l.icon, 1.1f, 0.3f);
+    // The families in the order a child reads the screen, then play-all.
+    for (int i = 0; i < GameRegistry::familyCount(); ++i) {
+        const GameFamily& f = *GameRegistry::family(i + 1);
+        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 1.1f, 0.3f);
     }
     levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.2f, 0.4f);
     addPetBowl(w, nav);

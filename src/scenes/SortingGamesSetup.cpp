@@ -12,6 +12,7 @@
 #include "games/sorting/InDecrease.h"
 #include "games/sorting/OddEven.h"
 #include "games/sorting/Vocabulary.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/NumbersDragScript.h"
 #include "scenes/Look.h"
@@ -79,7 +80,7 @@ void Scenes::addSortingGames(GameObject& gameManager) {
     auto* words = addQuizGame<Vocabulary>(gameManager, 1.0f);
     words->btnPrefab = tapButton("vocabulary", kWordButton);
     words->textprefab = label(Look::kLabelSize);
-    words->OnGameTitle = "VOCABULARY";
+    words->OnGameTitle = GameRegistry::titleOf("Vocabulary");
     words->OnQuestionText = "Tap the 3 words made from the letters of the big word.";
 
     auto* oddEven = addQuizGame<OddEven>(gameManager, 1.0f);

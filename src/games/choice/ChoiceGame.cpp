@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
@@ -32,6 +33,11 @@ std::string ChoiceGame::gap(const std::string& word) {
 const ChoiceValues& ChoiceGame::settings() const {
     if (!valuesCached_) {
         values_ = values();
+        // A registered game takes its title and its button key from its registry row.
+        if (const MiniGame* row = GameRegistry::byClass(typeName())) {
+            values_.title = familyTitle();
+            if (values_.currentGame.empty()) values_.currentGame = row->key;
+        }
         if (values_.layout.size() > size_t(kMaxButtons)) values_.layout.resize(kMaxButtons);
         if (values_.shownRowCount > kMaxButtons) values_.shownRowCount = kMaxButtons;
         valuesCached_ = true;

@@ -48,11 +48,13 @@ using ContentTable = std::vector<std::vector<std::string>>;
 // by field (ChoiceValues v; v.title = ...): designated initializers that leave fields out warn
 // under -Wextra.
 struct ChoiceValues {
-    std::string title;        // title line, e.g. "DICTIONARY"
+    std::string title;        // title line; a registered game's is its family name in capitals
     std::string instruction;  // instruction line (instructionText() may compose it instead)
     std::string voiceKey;     // queQuestion key: the game's class name
     std::string clip;         // playQuestion clip name, e.g. "dictionary"
-    std::string currentGame;  // NewTouch key of this game; written on a button whose template left it empty
+    // NewTouch key of this game (a registered game's from its row); written on a button whose
+    // template left it empty.
+    std::string currentGame;
 
     // Button position by slot; its size is the button count. A game that places its buttons
     // itself (slotPosition()) still lists one entry a slot.

@@ -5,8 +5,8 @@
 const ContentTable& ContextClues::table() {
     static const ContentTable rows = {
         {"amusement", "The clown's tricks gave the children great ", "."},
-        {"attach", "Make sure to ", " your report with a paperclip to your test paper."},
-        {"timid", "The new student is ", " and never spoke in the class."},
+        {"attach", "Make sure to ", " your report to your test paper with a paperclip."},
+        {"timid", "The new student is ", " and never speaks in class."},
         {"determination", "With hard work and ", ", Mia finally learned to ride her bike."},
         {"prescription", "The doctor wrote a ", " for medicine to help my cough."},
         {"susceptible", "Children who do not wash their hands are more ", " to colds."},
@@ -40,11 +40,9 @@ const ContentTable& ContextClues::table() {
 
 ChoiceValues ContextClues::values() const {
     ChoiceValues v;
-    v.title = "CONTEXT CLUES";
     v.instruction = "Complete the sentence with the most suitable word from the list.";
     v.voiceKey = "ContextClues";
     v.clip = "context-clues";
-    v.currentGame = "contextclues";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;
     v.burstAtPick = false;  // showAnswer plays it with the completed sentence

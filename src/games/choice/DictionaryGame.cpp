@@ -2,56 +2,54 @@
 
 const ContentTable& DictionaryGame::table() {
     static const ContentTable rows = {
-        {"befriend", "to be a friend or make friends with"},
-        {"abolish", "cancel, or to put an end to"},
-        {"absurd", "ridiculous"},
+        {"befriend", "to become a friend to someone"},
+        {"abolish", "to put an end to a law or a rule"},
+        {"absurd", "silly and making no sense"},
         {"altitude", "height above sea level"},
         {"aggressive", "ready to attack or start fights"},
-        {"influence", "to have an effect"},
+        {"influence", "to have an effect on someone or something"},
         {"major", "greater than others in importance or rank"},
-        {"miniature", "image of something on a small"},
-        {"obsolete", "no longer in use or outdated in design"},
+        {"miniature", "a very small copy of something"},
+        {"obsolete", "no longer used because it is out of date"},
         {"perish", "to die or be destroyed"},
         {"united", "together and joined as one"},
         {"vivid", "very bright or colorful"},
         {"approach", "to come closer"},
         {"narrator", "someone who tells a story"},
-        {"mutter", "to speak in unclearly in low tones"},
-        {"rebel", "to refuse or challenge an authority"},
+        {"mutter", "to speak quietly and unclearly"},
+        {"rebel", "to refuse to obey the people in charge"},
         {"withdraw", "to take out or remove"},
-        {"refresh", "to make new"},
-        {"suspend", "to hang"},
+        {"refresh", "to make cool, clean or full of energy again"},
+        {"suspend", "to hang something from above"},
         {"similar", "almost the same"},
         {"abandon", "to leave behind"},
         {"senseless", "pointless or silly"},
-        {"bland", "without flavor"},
-        {"drowsy", "heavy with sleepiness"},
-        {"urge", "to plead, press or move"},
+        {"bland", "with little or no flavor"},
+        {"drowsy", "sleepy and tired"},
+        {"urge", "to try hard to make someone do something"},
         {"central", "in the middle"},
         {"provide", "to give or offer"},
-        {"visual", "relating to sight"},
-        {"satisfaction", "the fulfillment of a desire"},
+        {"visual", "having to do with seeing"},
+        {"satisfaction", "the happy feeling of getting what you wanted"},
         {"startle", "to surprise or frighten"},
-        {"numerous", "amounting to a large number or many"},
+        {"numerous", "very many"},
         {"pedestrian", "a person traveling on foot"},
-        {"portable", "capable of being easily carried"},
-        {"prefix", "a syllable added to the beginning of a word"},
+        {"portable", "easy to carry"},
+        {"prefix", "letters added to the beginning of a word to change its meaning"},
         {"purchase", "to buy"},
         {"revert", "to go back to a previous state"},
-        {"sluggish", "slow and lazy"},
-        {"tropical", "very hot and humid climate"},
-        {"thrifty", "careful about money"},
+        {"sluggish", "moving slowly, without energy"},
+        {"tropical", "from the hot, wet lands near the equator"},
+        {"thrifty", "careful not to waste money"},
     };
     return rows;
 }
 
 ChoiceValues DictionaryGame::values() const {
     ChoiceValues v;
-    v.title = "DICTIONARY";
-    v.instruction = "Tap the correct answer";
+    v.instruction = "Tap the correct answer.";
     v.voiceKey = "DictionaryGame";
     v.clip = "dictionary";
-    v.currentGame = "dictionarygame";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowBeforeMessage;

@@ -1,6 +1,7 @@
 #include "games/choice/PartOfSpeech1.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -8,7 +9,7 @@
 const ContentTable& PartOfSpeech1::table() {
     static const ContentTable rows = {
         {"and", "The children ran ", " played in the park.", "Conjunction"},
-        {"or", "We are planning to give mom a bag ", " dress as a gift on Mother's Day.", "Conjunction"},
+        {"or", "We are planning to give Mom a bag ", " a dress for Mother's Day.", "Conjunction"},
         {"because", "My father stayed at home ", " he was too sick to work.", "Conjunction"},
         {"but", "I like the red flowers, ", " I like the white ones more.", "Conjunction"},
         {"so", "It was rainy outside, ", " Liam stayed inside the house.", "Conjunction"},
@@ -18,34 +19,27 @@ const ContentTable& PartOfSpeech1::table() {
         {"underneath", "John hid his toys ", " his bed.", "Preposition"},
         {"his", "Isaac finished ", " homework early and went to bed.", "Pronoun"},
         {"Our", "", " family goes to church together every Sunday.", "Pronoun"},
-        {"its", "The tree looks bare without ", " branches.", "Pronoun"},
+        {"its", "The tree looks bare without ", " leaves.", "Pronoun"},
     };
     return rows;
 }
 
-const std::array<PartOfSpeech1::Choices, 3>& PartOfSpeech1::choices() {
-    static const std::array<Choices, 3> list = {{
-        {"Conjunction", {"Conjunction", "Preposition", "Pronoun"}, {0, 1, 2}},
-        {"Preposition", {"Preposition", "Conjunction", "Pronoun"}, {1, 0, 2}},
-        {"Pronoun", {"Pronoun", "Preposition", "Conjunction"}, {2, 1, 0}},
-    }};
-    return list;
+const std::array<const char*, 3>& PartOfSpeech1::partsOfSpeech() {
+    static const std::array<const char*, 3> names = {"Conjunction", "Preposition", "Pronoun"};
+    return names;
 }
 
-const PartOfSpeech1::Choices& PartOfSpeech1::choicesFor(const std::string& partOfSpeech) {
-    for (const Choices& c : choices())
-        if (partOfSpeech == c.partOfSpeech) return c;
-    Log::line("PartOfSpeech1: unknown part of speech " + partOfSpeech);
-    return choices()[0];
+int PartOfSpeech1::answerNumberOf(const std::string& partOfSpeech) {
+    for (size_t i = 0; i < partsOfSpeech().size(); ++i)
+        if (partOfSpeech == partsOfSpeech()[i]) return int(i);
+    return -1;
 }
 
 ChoiceValues PartOfSpeech1::values() const {
     ChoiceValues v;
-    v.title = "PARTS OF SPEECH";
-    v.instruction = "Identify if the word in capital letters in a Pronoun, Preposition, or Conjuction.";
+    v.instruction = "Is the word in capital letters a pronoun, a preposition or a conjunction?";
     v.voiceKey = "PartOfSpeech1";
     v.clip = "parts-of-speech";
-    v.currentGame = "partsfspeech1";
     v.layout = {{-0.36f, -1.18f}, {3.84f, -1.18f}, {1.75f, -2.61f}};
     v.shownRowCount = 0;  // the labels are the three parts of speech, not rows
     v.wrapInstruction = true;
@@ -54,15 +48,21 @@ ChoiceValues PartOfSpeech1::values() const {
     return v;
 }
 
-// No shown rows: the right answer always stands on slot 0.
+// No shown rows: the labels are the three parts of speech, in a fresh order every question.
 void PartOfSpeech1::drawQuestion() {
     questionRow = rowCount() > 0 ? Random::range(0, rowCount() - 1) : 0;
-    const Choices& c = choicesFor(cell(questionRow, 3));
-    for (size_t i = 0; i < 3; ++i) {
-        btnName[i] = c.btnName[i];
-        posX[i] = c.posX[i];
+    std::array<int, 3> order{0, 1, 2};
+    for (int i = 2; i > 0; --i) std::swap(order[size_t(i)], order[size_t(Random::range(0, i))]);
+    int answer = answerNumberOf(cell(questionRow, 3));
+    if (answer < 0) {
+        Log::line("PartOfSpeech1: unknown part of speech " + cell(questionRow, 3));
+        answer = 0;
     }
-    answerSlot = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        btnName[i] = partsOfSpeech()[size_t(order[i])];
+        posX[i] = order[i];
+        if (order[i] == answer) answerSlot = int(i);
+    }
 }
 
 std::string PartOfSpeech1::questionText() const {

@@ -4,7 +4,8 @@
 #include "games/choice/ChoiceGame.h"
 
 // A sentence with one word in capitals; three buttons, "Conjunction", "Preposition", "Pronoun";
-// tap the part of speech of that word. The right one is always on the first button.
+// tap the part of speech of that word. Every question shuffles the three labels over the three
+// buttons, so where the right one stands tells nothing.
 class PartOfSpeech1 : public ChoiceGame {
 public:
     COMPONENT_NAME(PartOfSpeech1)
@@ -14,19 +15,13 @@ public:
     static const ContentTable& table();
     const ContentTable& sentence = table();
 
-    // Each part of speech has a fixed answer number; the slots of a question list the row's own
-    // first, the others after it in a fixed order.
-    struct Choices {
-        const char* partOfSpeech;
-        std::array<const char*, 3> btnName;  // labels of slots 0, 1, 2
-        std::array<int, 3> posX;             // answer numbers of slots 0, 1, 2
-    };
-    static const std::array<Choices, 3>& choices();
-    // The choices for a part-of-speech name; those of "Conjunction" for a name it does not know.
-    static const Choices& choicesFor(const std::string& partOfSpeech);
+    // The three parts of speech; each one's answer number is its place in this list.
+    static const std::array<const char*, 3>& partsOfSpeech();
+    // The answer number of a part-of-speech name; -1 for a name it does not know.
+    static int answerNumberOf(const std::string& partOfSpeech);
 
-    std::array<std::string, 3> btnName{"Conjunction", "Preposition", "Pronoun"};
-    std::array<int, 3> posX{0, 1, 2};
+    std::array<std::string, 3> btnName{"Conjunction", "Preposition", "Pronoun"};  // label of each slot
+    std::array<int, 3> posX{0, 1, 2};  // answer number of each slot: its label's
 
 protected:
     ChoiceValues values() const override;

@@ -15,7 +15,7 @@ const ContentTable& PartOfSpeech2::table() {
         {"away", "The frightened rabbit ran ", " from the fox."},
         {"patiently", "We waited ", " in line for our turn on the slide."},
         {"and", "The children ran ", " played in the park."},
-        {"or", "We are planning to give mom a bag ", " dress as a gift on Mother's Day."},
+        {"or", "We are planning to give Mom a bag ", " a dress for Mother's Day."},
         {"because", "My father stayed at home ", " he was too sick to work."},
         {"but", "I like the red flowers, ", " I like the white ones more."},
         {"so", "It was rainy outside, ", " Liam stayed inside the house."},
@@ -23,7 +23,7 @@ const ContentTable& PartOfSpeech2::table() {
         {"Ouch", "", "! I bumped my knee on the table."},
         {"Oh well", "", ", we will play outside another day."},
         {"Wow", "", "! Look at that big rainbow."},
-        {"Whoah", "", "! That slide is really fast."},
+        {"Whoa", "", "! That slide is really fast."},
         {"morning", "What a lovely ", "!"},
         {"car", "Dad washed the ", " before our long trip."},
         {"across", "His best friend lives ", " the street."},
@@ -32,18 +32,16 @@ const ContentTable& PartOfSpeech2::table() {
         {"underneath", "John hid his toys ", " his bed."},
         {"his", "Isaac finished ", " homework early and went to bed."},
         {"Our", "", " family goes to church together every Sunday."},
-        {"its", "The tree looks bare without ", " branches."},
+        {"its", "The tree looks bare without ", " leaves."},
     };
     return rows;
 }
 
 ChoiceValues PartOfSpeech2::values() const {
     ChoiceValues v;
-    v.title = "PARTS OF SPEECH";
     v.instruction = "Tap the correct answer.";
     v.voiceKey = "PartOfSpeech2";
     v.clip = "parts-of-speech";
-    v.currentGame = "partsfspeech2";
     v.layout = {{-0.5f, -1.16f}, {3.0f, -1.16f}, {-0.5f, -2.45f}, {3.0f, -2.45f}};
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;

@@ -7,7 +7,7 @@
 
 Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}
 
-ChoiceValues Percentage1::values() const { return percentageValues("Percentage1", "percentage1"); }
+ChoiceValues Percentage1::values() const { return percentageValues("Percentage1"); }
 
 void Percentage1::drawQuestion() {
     smallnum = PercentageContent::kSmallNum;
@@ -26,7 +26,7 @@ void Percentage1::drawQuestion() {
 }
 
 std::string Percentage1::questionText() const {
-    return "What is the " + shortest(smallnum[size_t(askedPercent)]) + "% of " + shortest(bignum[size_t(askedBase)]);
+    return "What is " + shortest(smallnum[size_t(askedPercent)]) + "% of " + shortest(bignum[size_t(askedBase)]) + "?";
 }
 
 std::string Percentage1::answerLabel(float value) const { return std::to_string(std::lround(value)); }

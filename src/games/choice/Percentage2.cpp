@@ -10,7 +10,7 @@ Percentage2::Percentage2()
       smallNumArray(PercentageContent::kSmallNumArray),
       largeNumArray(PercentageContent::kLargeNumArray) {}
 
-ChoiceValues Percentage2::values() const { return percentageValues("Percentage2", "percentage2"); }
+ChoiceValues Percentage2::values() const { return percentageValues("Percentage2"); }
 
 float Percentage2::answerOf(int row) const {
     if (row < 0 || row >= int(smallNumArray.size()) || largeNumArray[size_t(row)] == 0) return 0;
@@ -26,7 +26,7 @@ void Percentage2::drawQuestion() {
 }
 
 std::string Percentage2::questionText() const {
-    return "How many percent of " + shortest(largeNumArray[size_t(askedRow)]) + " is " +
+    return "What percent of " + shortest(largeNumArray[size_t(askedRow)]) + " is " +
            shortest(smallNumArray[size_t(askedRow)]) + "?";
 }
 

@@ -3,12 +3,12 @@
 #include <array>
 
 namespace PercentageContent {
-// Percentage1: "What is the smallnum[a]% of bignum[b]"; the answer is percent[a] x bignum[b].
+// Percentage1: "What is smallnum[a]% of bignum[b]?"; the answer is percent[a] x bignum[b].
 inline constexpr std::array<float, 9> kSmallNum = {10, 20, 30, 40, 50, 60, 70, 80, 90};
 inline constexpr std::array<float, 9> kPercent = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
 inline constexpr std::array<float, 9> kBigNum = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
 
-// Percentage2: "How many percent of largeNumArray[r] is smallNumArray[r]?"; the answer is
+// Percentage2: "What percent of largeNumArray[r] is smallNumArray[r]?"; the answer is
 // part / whole x 100.
 inline constexpr std::array<float, 18> kSmallNumArray = {10, 20, 30, 40, 50, 60, 70, 80, 90,
                                                          100, 10, 20, 20, 30, 30, 70, 20, 16};

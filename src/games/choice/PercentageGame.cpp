@@ -15,13 +15,11 @@ std::string PercentageGame::shortest(float value) {
     return text;
 }
 
-ChoiceValues PercentageGame::percentageValues(const std::string& voiceKey, const std::string& currentGame) {
+ChoiceValues PercentageGame::percentageValues(const std::string& voiceKey) {
     ChoiceValues v;
-    v.title = "PERCENTAGE";
     v.instruction = "Tap the correct answer.";
     v.voiceKey = voiceKey;
     v.clip = "percentage";
-    v.currentGame = currentGame;
     // Four slots; where each stands comes from the position order (slotPosition).
     v.layout.assign(4, Vec2{0, PercentageContent::kRowY});
     v.shownRowCount = 0;

@@ -6,11 +6,9 @@ const ContentTable& PeriodicTable::table() { return periodicTableContent(); }
 
 ChoiceValues PeriodicTable::values() const {
     ChoiceValues v;
-    v.title = "PERIODIC TABLE";
     v.instruction = "Identify the symbol of the given element.";
     v.voiceKey = "PeriodicTable";
     v.clip = "periodic-table";
-    v.currentGame = "periodictable";
     // Down the left column, then up the right one.
     v.layout = {{-0.62f, -1.1f}, {-0.62f, -2.57f}, {3.75f, -2.57f}, {3.75f, -1.1f}};
     v.labelColumn = 1;

@@ -35,10 +35,8 @@ void drawDifferent(std::array<int, N>& out, Draw draw) {
 
 ChoiceValues SmallOddEven::values() const {
     ChoiceValues v;
-    v.title = "NUMBERS";
     v.voiceKey = "SmallOddEven";
     v.clip = "numbers";
-    v.currentGame = "smalloddeven";
     v.layout.assign(kXPos.size(), Vec2{});  // five buttons; their places come from the layout drawn
     v.shownRowCount = 0;
     v.drawsQuestionRow = false;

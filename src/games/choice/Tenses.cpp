@@ -35,7 +35,7 @@ const ContentTable& Tenses::table() {
         {"The train will leave at noon.", "FUTURE SIMPLE"},
         {"They will win the game next week.", "FUTURE SIMPLE"},
 
-        {"I am singing a lullaby for my baby to sleep.", "PRESENT CONTINUOUS"},
+        {"I am singing a lullaby to my baby sister.", "PRESENT CONTINUOUS"},
         {"The children are playing in the garden.", "PRESENT CONTINUOUS"},
         {"Dad is reading the newspaper right now.", "PRESENT CONTINUOUS"},
         {"We are making a card for Mother's Day.", "PRESENT CONTINUOUS"},
@@ -73,11 +73,9 @@ const ContentTable& Tenses::table() {
 
 ChoiceValues Tenses::values() const {
     ChoiceValues v;
-    v.title = "TENSES";
-    v.instruction = "Identify the tenses of the following sentence or question";
+    v.instruction = "Identify the tense of this sentence or question.";
     v.voiceKey = "Tenses";
     v.clip = "tenses";
-    v.currentGame = "tenses";
     v.layout = {{-0.615f, -1.12f}, {3.91f, -1.12f}, {-0.615f, -2.51f}, {3.91f, -2.51f}};
     v.labelColumn = 1;
     v.shownRowCount = 6;  // one row of each tense; the last two are drawn and not shown

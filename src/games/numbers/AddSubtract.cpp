@@ -1,6 +1,6 @@
 #include "games/numbers/AddSubtract.h"
 
-AddSubtract::AddSubtract() : EquationMatchGame({"ADDITION AND SUBTRACTION", "add-subtract", "addsubtract"}, table()) {}
+AddSubtract::AddSubtract() : EquationMatchGame({"add-subtract", "addsubtract"}, table()) {}
 
 const EquationTable& AddSubtract::table() {
     // right column, left column

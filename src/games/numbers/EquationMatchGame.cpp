@@ -1,6 +1,7 @@
 #include "games/numbers/EquationMatchGame.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/AudioFx.h"
 #include "engine/Log.h"
@@ -35,8 +36,8 @@ float EquationMatchGame::slotY(Side side, int slot) const {
 
 void EquationMatchGame::SetupQuestion() {
     beginQuestion();
-    QuestionManager::setTitleText(values_.title);
-    QuestionManager::setInstructionText("Match the equal equations.");
+    QuestionManager::setTitleText(familyTitle());
+    QuestionManager::setInstructionText("Match the equations that have the same answer.");
     selectLeft = SelectRight = false;
     totalCorrect = kSlots;
     currentCorrect = 0;
@@ -109,8 +110,11 @@ void EquationMatchGame::select(Side side, int slot) {
 
 void EquationMatchGame::checkCorrectAnswer() {
     if (!selectLeft || !SelectRight) return;
-    // Slots of a question hold different rows, so the same slot is the same row.
-    if (answerLeft == answerRight) {
+    // Every row has equal sides, so the columns hold the same values and a question can always
+    // be finished this way.
+    const std::optional<int> left = valueOf(labelOf(Side::Left, answerLeft));
+    const std::optional<int> right = valueOf(labelOf(Side::Right, answerRight));
+    if (left && left == right) {
         // The selections stay set: every press is ignored until the pair is gone.
         startRoutine(backbuttons());
         if (gameDecider) gameDecider->characterYes();
@@ -126,6 +130,24 @@ void EquationMatchGame::checkCorrectAnswer() {
     QuestionAnswerAudio::playNegativeAudio();
     AudioFx::playWrongAudio();
     restoreLayout(true);
+}
+
+std::string EquationMatchGame::labelOf(Side side, int slot) const {
+    if (slot < 0 || slot >= kSlots) return "";
+    const int row = selectEquation[size_t(slot)];
+    return row >= 0 && row < int(Equation.size()) ? Equation[size_t(row)][side == Side::Left ? 1 : 0] : "";
+}
+
+std::optional<int> EquationMatchGame::valueOf(const std::string& equation) {
+    std::istringstream in(equation);
+    long a = 0, b = 0;
+    std::string op, equals, rest;
+    if (!(in >> a >> op >> b >> equals) || equals != "=" || (in >> rest)) return std::nullopt;
+    if (op == "+") return int(a + b);
+    if (op == "-") return int(a - b);
+    if (op == "x") return int(a * b);
+    if (op == "\u00f7" && b != 0 && a % b == 0) return int(a / b);
+    return std::nullopt;
 }
 
 void EquationMatchGame::restoreLayout(bool looks) {

@@ -1,18 +1,20 @@
 #pragma once
 // The equation matching games: four equation buttons in a left column and four in a right one,
 // shuffled; each left button has one partner on the right with the same value. The child picks
-// one button in each column; a right pair flies together, bursts and goes, a wrong pair goes
-// back. Four pairs end the question.
+// one button in each column; a pair of equal value flies together, bursts and goes (the drawn
+// partner or any other of that value), a wrong pair goes back. Four pairs end the question.
 //
-// A game gives its title, its spoken clip, its MathEqualTouch key and its equation table:
+// A game gives its spoken clip, its MathEqualTouch key and its equation table (its title is its
+// family's):
 //
 //   class AddSubtract : public EquationMatchGame {
 //   public:
 //       COMPONENT_NAME(AddSubtract)
-//       AddSubtract() : EquationMatchGame({"ADDITION AND SUBTRACTION", "add-subtract", "addsubtract"}, table()) {}
+//       AddSubtract() : EquationMatchGame({"add-subtract", "addsubtract"}, table()) {}
 //       static const EquationTable& table();
 //   };
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,6 @@ public:
     static const float kLayouts[6][2][kSlots];
 
     struct Values {
-        std::string title;        // title line
         std::string clip;         // playQuestion clip
         std::string currentGame;  // MathEqualTouch key of the game
     };
@@ -45,8 +46,12 @@ public:
     void SetupQuestion() override;
     void leftSide(int btnNum) override;
     void rightSide(int btnNum) override;
-    // Judges the pair once both columns have a selection.
+    // Judges the pair once both columns have a selection: two equations of equal value match,
+    // whichever rows they come from.
     void checkCorrectAnswer();
+    // The value of an equation label such as "60 ÷ 2 =" (a, an operator +, -, x or ÷, b, "=");
+    // nullopt for anything else or a division that does not come out whole.
+    static std::optional<int> valueOf(const std::string& equation);
     // A right pair: burst, then removed, then the rest of the layout back.
     Routine backbuttons();
     void dump(nlohmann::json& out) const override;
@@ -80,5 +85,6 @@ private:
     std::array<Ref<GameObject>, kSlots>& btns(Side side) { return side == Side::Left ? leftBtns : rightBtns; }
     std::array<Ref<GameObject>, kSlots>& texts(Side side) { return side == Side::Left ? leftBtnstext : rightBtnstext; }
     float slotY(Side side, int slot) const;
+    std::string labelOf(Side side, int slot) const;  // the equation shown on a slot
     Values values_;
 };

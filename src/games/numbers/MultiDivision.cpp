@@ -1,7 +1,7 @@
 #include "games/numbers/MultiDivision.h"
 
 MultiDivision::MultiDivision()
-    : EquationMatchGame({"MULTIPLICATION AND DIVISION", "multiply-divide", "multidivision"}, table()) {}
+    : EquationMatchGame({"multiply-divide", "multidivision"}, table()) {}
 
 const EquationTable& MultiDivision::table() {
     // right column, left column; times is the letter x, the division sign U+00F7.

@@ -38,9 +38,8 @@ void Multiplication::SetupQuestion() {
     beginQuestion();
     numLimit = selectBoxAnswer = oldSelectBox = totalcorrect = boxCount_ = 0;
     singleBox = singleBoxtext = {};
-    QuestionManager::setTitleText("MULTIPLICATION");
-    QuestionManager::setInstructionText(
-        "Fill the table with the product of the number in the row with the numbers in the column.");
+    QuestionManager::setTitleText(familyTitle());
+    QuestionManager::setInstructionText("Fill each box with its row number times its column number.");
     setWrap(true);
     playPrompt("multiply");
 

@@ -32,7 +32,7 @@ void NextNumberGame::SetupQuestion() {
     numLimit = 0;
     answered_ = false;
     QuestionManager::setInstructionText("What number should come next?");
-    QuestionManager::setTitleText("NUMBERS");
+    QuestionManager::setTitleText(familyTitle());
     buildKeypad();
 
     World::BuildScope scope(world());

@@ -3,14 +3,14 @@
 
 #include "games/numbers/KeypadGame.h"
 
-// Four numbers with a constant step, running right to left; the leftmost is hidden and the child
-// types it on the keypad.
+// Four numbers with a constant step, read left to right; the last one, on the right, is hidden and
+// the child types it on the keypad.
 class NextNumberGame : public KeypadGame {
 public:
     COMPONENT_NAME(NextNumberGame)
     static constexpr int kNumbers = 4;
     static constexpr float kBoxY = -0.27f;
-    static constexpr float kBoxX[kNumbers] = {2.42f, 1.02f, -0.47f, -1.96f};  // numbers 1 to 4
+    static constexpr float kBoxX[kNumbers] = {-1.96f, -0.47f, 1.02f, 2.42f};  // numbers 1 to 4
 
     NextNumberGame();
     void SetupQuestion() override;

@@ -4,8 +4,6 @@
 
 AnimalGroup::AnimalGroup() : GroupSortingGame("AnimalGroup", kAnimalRows, kAnimalRowCount) {}
 
-std::string AnimalGroup::title() const { return "ANIMAL GROUPS"; }
-
 std::string AnimalGroup::instructionFor(const std::string& asked) const {
-    return "Tap the animals that are " + std::string(asked == "fish" ? "a " : "") + asked;
+    return "Tap the animals that are " + asked + ".";
 }

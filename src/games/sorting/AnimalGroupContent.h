@@ -7,7 +7,7 @@ inline constexpr GroupRow kAnimalRows[] = {
     {"tree frog", "amphibians"}, {"common toad", "amphibians"}, {"hellbender", "amphibians"},
     {"salamander", "amphibians"}, {"wood frog", "amphibians"}, {"bullfrog", "amphibians"},
     {"surinam toad", "amphibians"}, {"palmate newt", "amphibians"}, {"tiger salamander", "amphibians"},
-    {"amphiuma", "amphibians"}, {"tomato frog", "amphibians"}, {"mudpuppies", "amphibians"},
+    {"amphiuma", "amphibians"}, {"tomato frog", "amphibians"}, {"mudpuppy", "amphibians"},
     {"axolotl", "amphibians"},
     // mammals, rows 13 to 27
     {"tiger", "mammals"}, {"kangaroo", "mammals"}, {"whale", "mammals"}, {"dog", "mammals"},
@@ -25,14 +25,14 @@ inline constexpr GroupRow kAnimalRows[] = {
     {"stingray", "fish"}, {"queenfish", "fish"}, {"guppy", "fish"}, {"catfish", "fish"},
     {"angelfish", "fish"},
     // insects, rows 56 to 70
-    {"spider", "insects"}, {"cockroach", "insects"}, {"ant", "insects"}, {"worm", "insects"},
-    {"butterfly", "insects"}, {"bee", "insects"}, {"lady bug", "insects"}, {"grasshopper", "insects"},
+    {"wasp", "insects"}, {"cockroach", "insects"}, {"ant", "insects"}, {"cricket", "insects"},
+    {"butterfly", "insects"}, {"bee", "insects"}, {"ladybug", "insects"}, {"grasshopper", "insects"},
     {"moth", "insects"}, {"caterpillar", "insects"}, {"dragonfly", "insects"}, {"firefly", "insects"},
     {"beetle", "insects"}, {"fly", "insects"}, {"praying mantis", "insects"},
     // reptiles, rows 71 to 85
     {"alligator", "reptiles"}, {"crocodile", "reptiles"}, {"turtle", "reptiles"}, {"king cobra", "reptiles"},
     {"lizard", "reptiles"}, {"chameleon", "reptiles"}, {"tuatara", "reptiles"}, {"gavial", "reptiles"},
     {"iguana", "reptiles"}, {"python", "reptiles"}, {"skink", "reptiles"}, {"viper", "reptiles"},
-    {"adder", "reptiles"}, {"rattle snake", "reptiles"}, {"komodo dragon", "reptiles"},
+    {"adder", "reptiles"}, {"rattlesnake", "reptiles"}, {"komodo dragon", "reptiles"},
 };
 inline constexpr int kAnimalRowCount = int(sizeof(kAnimalRows) / sizeof(kAnimalRows[0]));

@@ -20,7 +20,6 @@ Factors::Factors() : SortingGame("Factors") {}
 
 SortingQuestion Factors::drawQuestion() {
     SortingQuestion q;
-    q.title = "FACTORS";
     q.instruction = "Tap the factors of the number shown.";
     number = Random::range(20, 49);
     q.readAlso = std::to_string(number);

@@ -9,6 +9,5 @@ public:
     FoodGroup();
 
 protected:
-    std::string title() const override;
     std::string instructionFor(const std::string& asked) const override;
 };

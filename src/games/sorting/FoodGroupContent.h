@@ -1,7 +1,7 @@
 #pragma once
 #include "games/sorting/GroupSortingGame.h"
 
-// The foods and their food groups, stored group by group. Row 40 reads "ornbread" as written.
+// The foods and their food groups, stored group by group.
 inline constexpr GroupRow kFoodRows[] = {
     // Fruit, rows 0 to 13
     {"apple", "Fruit"}, {"apricot", "Fruit"}, {"banana", "Fruit"}, {"cherry", "Fruit"},
@@ -16,7 +16,7 @@ inline constexpr GroupRow kFoodRows[] = {
     // Grain, rows 29 to 42
     {"amaranth", "Grain"}, {"brown rice", "Grain"}, {"buckwheat", "Grain"}, {"bulgur", "Grain"},
     {"millet", "Grain"}, {"oatmeal", "Grain"}, {"popcorn", "Grain"}, {"rolled oats", "Grain"},
-    {"quinoa", "Grain"}, {"sorghum", "Grain"}, {"triticale", "Grain"}, {"ornbread", "Grain"},
+    {"quinoa", "Grain"}, {"sorghum", "Grain"}, {"triticale", "Grain"}, {"cornbread", "Grain"},
     {"noodles", "Grain"}, {"grits", "Grain"},
     // Protein, rows 43 to 56
     {"beef", "Protein"}, {"ham", "Protein"}, {"lamb", "Protein"}, {"veal", "Protein"},
@@ -25,7 +25,7 @@ inline constexpr GroupRow kFoodRows[] = {
     {"squid", "Protein"}, {"cashews", "Protein"},
     // Dairy, rows 57 to 67
     {"butter", "Dairy"}, {"cheese", "Dairy"}, {"ice cream", "Dairy"}, {"yogurt", "Dairy"},
-    {"ice milk", "Dairy"}, {"cottage cheese", "Dairy"}, {"butter blends", "Dairy"}, {"coffee", "Dairy"},
-    {"teas", "Dairy"}, {"goat milk", "Dairy"}, {"cream", "Dairy"},
+    {"ice milk", "Dairy"}, {"cottage cheese", "Dairy"}, {"butter blends", "Dairy"}, {"milk", "Dairy"},
+    {"mozzarella", "Dairy"}, {"goat milk", "Dairy"}, {"cream", "Dairy"},
 };
 inline constexpr int kFoodRowCount = int(sizeof(kFoodRows) / sizeof(kFoodRows[0]));

@@ -24,7 +24,6 @@ SortingQuestion GroupSortingGame::drawQuestion() {
 
     // The asked group is that of a drawn row, so larger groups are asked more often.
     group = stringAnimals[Random::range(0, rowCount - 1)].group;
-    q.title = title();
     q.instruction = instructionFor(group);
 
     std::vector<int> inGroup, outside;

@@ -32,6 +32,5 @@ public:
 
 protected:
     GroupSortingGame(const std::string& game, const GroupRow* rows, int count);
-    virtual std::string title() const = 0;
     virtual std::string instructionFor(const std::string& asked) const = 0;
 };

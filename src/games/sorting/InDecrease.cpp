@@ -24,7 +24,6 @@ Vec2 InDecrease::targetPosition(int i) {
 
 SortingQuestion InDecrease::drawQuestion() {
     SortingQuestion q;
-    q.title = "NUMBERS";
     gametype = Random::range(0, 5);
     decreasing = gametype == 0 || gametype == 4 || gametype == 5;
     currentCorrect = 0;
@@ -37,7 +36,7 @@ SortingQuestion InDecrease::drawQuestion() {
     else
         std::sort(numbers.begin(), numbers.end());
     for (int i = 0; i < kItems; ++i) getNum[size_t(i)] = numbers[size_t(i)];
-    q.instruction = std::string("Arrange the numbers in an ") + (decreasing ? "decreasing" : "increasing") + " order.";
+    q.instruction = std::string("Arrange the numbers in ") + (decreasing ? "decreasing" : "increasing") + " order.";
     ranPlace = kRowOrders[size_t(Random::range(0, int(kRowOrders.size()) - 1))];
 
     q.itemCount = kItems;
@@ -63,7 +62,16 @@ void InDecrease::checkDistanceBtn(int btnNum) {
     if (!number || !target || !waiting(btnNum)) return;
 
     const Vec2 at = target->worldPosition();
-    if (distance(number->worldPosition(), at) < kSnapDistance) {
+    const Vec2 dropped = number->worldPosition();
+    bool overTarget = false;
+    for (int i = 0; i < kItems; ++i)
+        if (distance(dropped, targetPosition(i)) < kNearTarget) overTarget = true;
+    if (!overTarget) {
+        // A child trying things out is not told off: the number just goes home.
+        world().tweens().move(number, question().position[size_t(btnNum)], kFloatBackSeconds);
+        return;
+    }
+    if (distance(dropped, at) < kSnapDistance) {
         ++currentCorrect;
         markFound(btnNum);
         if (gameDecider) gameDecider->characterYes();

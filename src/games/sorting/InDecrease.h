@@ -5,14 +5,18 @@
 
 // Increase and decrease: five numbers in a zigzag row at the top are dragged onto the five target
 // circles below in increasing (or decreasing) order. A number dropped within 0.5 of its own
-// target snaps into it; anywhere else it jumps back. Four placements complete the question; the
-// fifth number can still be placed while the question ends.
+// target snaps into it; dropped on another target circle it is wrong and jumps back. Let go
+// anywhere else (or only tapped) it is no answer at all: it floats back to its place without a
+// word. Four placements complete the question; the fifth number can still be placed meanwhile.
 class InDecrease : public SortingGame {
 public:
     COMPONENT_NAME(InDecrease)
     static constexpr int kItems = 5;
     static constexpr int kPlacementsToComplete = 4;
     static constexpr float kSnapDistance = 0.5f;
+    // A drop counts as an answer only with the number's centre over a target circle.
+    static constexpr float kNearTarget = 0.8f;
+    static constexpr float kFloatBackSeconds = 0.3f;
     InDecrease();
     SortingQuestion drawQuestion() override;
     // A dragged number was let go (NumbersDragScript).

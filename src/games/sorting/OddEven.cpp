@@ -21,7 +21,6 @@ OddEven::OddEven() : SortingGame("OddEven") {
 
 SortingQuestion OddEven::drawQuestion() {
     SortingQuestion q;
-    q.title = "NUMBERS";
     askOdd = Random::range(0, 5) % 2 == 0;
     q.instruction = askOdd ? "Identify three odd numbers." : "Identify three even numbers.";
     answerArray = {};

@@ -106,6 +106,7 @@ void SortingGame::SetupQuestion() {
     question_ = drawQuestion();
     if (question_.itemCount > kMaxSortingItems) question_.itemCount = kMaxSortingItems;
     if (question_.itemCount < 0) question_.itemCount = 0;
+    if (question_.title.empty()) question_.title = familyTitle();
     QuestionManager::setInstructionText(question_.instruction);
     QuestionManager::setTitleText(question_.title);
     correctNum = 0;

@@ -76,7 +76,8 @@ inline constexpr int kMaxSortingItems = 6;
 
 // What a game's draw hands to the pattern.
 struct SortingQuestion {
-    std::string title, instruction;
+    std::string title;  // empty: the family's title
+    std::string instruction;
     std::string questionLine;  // shown on the question line when not empty
     std::string readAlso;      // shown elsewhere (the number in the circle) and read after the instruction
     int itemCount = 0;         // at most kMaxSortingItems

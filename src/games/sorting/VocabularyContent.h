@@ -15,6 +15,6 @@ inline constexpr VocabularyRow kVocabularyRows[] = {
     {"duplicate", "Late", "Date", "Place"},
     {"withdraw", "Width", "Draw", "Raw"},
     {"purchase", "Chase", "Cash", "Car"},
-    {"accomplishment", "Ship", "She", "Talent"},
+    {"accomplishment", "Ship", "She", "Plant"},
 };
 inline constexpr int kVocabularyRowCount = int(sizeof(kVocabularyRows) / sizeof(kVocabularyRows[0]));
