@@ -334,3 +334,26 @@ TEST(ScoreAndBursts, CounterIsPerVisitAndBurstsOverlapForASecond) {
     ASSERT_NE(ScoreManager::Instance(), nullptr);
     EXPECT_EQ(ScoreManager::Instance()->questionNumber, 0);
 }
+
+TEST(QuizGame, AnEndOfTheQuestionBeforeNeverEndsTheNewOne) {
+    // One game of each family (and the equation games' shorter end).
+    for (const char* game : {"DictionaryGame", "AnimalGroup", "Multiplication", "AddSubtract"}) {
+        SCOPED_TRACE(game);
+        GameScene s;
+        s.startLevel(17);  // no question of its own
+        QuizGame* g = findQuizGame(game);
+        ASSERT_TRUE(g);
+        g->SetupQuestion();
+        s.advance(0.1);
+        g->startRoutine(g->delayedDestroyObjects());  // as the question's last right answer does
+        s.advance(1.0);
+        g->SetupQuestion();
+        GameObject* fresh = g->groupObject.get();
+        ASSERT_TRUE(fresh);
+        s.clearSent();
+        s.advance(5.0);
+        EXPECT_EQ(s.sent("QUESTIONOVER"), 0);
+        EXPECT_EQ(g->groupObject.get(), fresh);
+        EXPECT_FALSE(fresh->destroyed());
+    }
+}

@@ -12,6 +12,19 @@ void QuizGame::onEnable() {
 
 std::string QuizGame::familyTitle() const { return GameRegistry::titleOf(typeName()); }
 
+void QuizGame::replaceQuestion() {
+    ++question_;
+    if (GameObject* old = groupObject.get(); old && !old->destroyed()) world().destroy(old);
+    groupObject = nullptr;
+}
+
+Routine QuizGame::delayedDestroyObjects() {
+    const long id = question_;
+    co_await wait(endWait());
+    if (!stillQuestion(id)) co_return;
+    endQuestion();
+}
+
 void QuizGame::handQuestionBack() {
     if (gameDecider) gameDecider->finishQuestion();
     if (GameObject* g = groupObject.get(); g && !g->destroyed()) world().destroy(g);

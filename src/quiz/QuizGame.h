@@ -29,6 +29,10 @@ public:
 
     void onEnable() override;  // takes gameDecider from its own object
 
+    // The end of the question that is up, started at its last right answer: endWait() later,
+    // endQuestion(); nothing if another question has been set up meanwhile.
+    Routine delayedDestroyObjects();
+
     GameDecider* gameDecider = nullptr;  // the game selector beside the game on "GameManager"
     Ref<GameObject> groupObject;         // parent of everything built for the question that is up
     float adsPoint = 1.0f;               // activity credit sent with "QUESTIONOVER"; set in the scene
@@ -39,9 +43,24 @@ public:
 protected:
     // The title line of this game: its family's name in capitals, from the game registry.
     std::string familyTitle() const;
+
+    // Every SetupQuestion begins here. A question still up goes with its objects, and what its
+    // routines check (stillQuestion) turns false, so an end of the question before never ends
+    // the new one.
+    void replaceQuestion();
+    long questionId() const { return question_; }
+    bool stillQuestion(long id) const { return id == question_; }
+
+    virtual float endWait() const { return 4.0f; }
+    // The family's end of a question: "QUESTIONOVER", its clean-up, then handQuestionBack().
+    virtual void endQuestion() {}
+
     // The last steps of every question: finishQuestion, the question's objects destroyed, then
     // the selector's ad check and the next question.
     void handQuestionBack();
+
+private:
+    long question_ = 0;
 };
 
 // The component on "GameManager" whose class is `className`, as a mini-game; null if absent.

@@ -70,8 +70,7 @@ void ChoiceGame::SetupQuestion() {
     answerVar = gameManager ? gameManager->get<AnswerVars>() : nullptr;
     Random::seedFromClock();
 
-    // A question still up (set up twice without an end) goes, so two never stack.
-    if (auto* old = groupObject.get()) world().destroy(old);
+    replaceQuestion();
     buttons_ = {};
     labels_ = {};
     solved_ = false;
@@ -240,9 +239,10 @@ void ChoiceGame::colourLabel(int slot, Color color) {
 
 // ---------------------------------------------------------------- end of question
 
-Routine ChoiceGame::delayedDestroyObjects() {
+float ChoiceGame::endWait() const { return settings().endWait; }
+
+void ChoiceGame::endQuestion() {
     const ChoiceValues& v = settings();
-    co_await wait(v.endWait);
     using Panel = ChoiceValues::Panel;
     if (v.panelAtEnd == Panel::ShowBeforeMessage) setPanelShown(true);
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});

@@ -102,7 +102,6 @@ public:
     void SetupQuestion() override;
     void correctPick(int btnNum) override;
     void wrongPick(int btnNum) override;
-    Routine delayedDestroyObjects();
     void dump(nlohmann::json& out) const override;
 
     // Scene values.
@@ -142,6 +141,8 @@ public:
 
 protected:
     virtual ChoiceValues values() const = 0;
+    float endWait() const override;
+    void endQuestion() override;
 
     // --- hooks, in the order SetupQuestion calls them
     // Draws questionRow, shownRows and answerSlot. The default: question row from all rows,

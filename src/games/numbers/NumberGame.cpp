@@ -48,12 +48,10 @@ bool NumberGame::drawDifferent(int* out, int count, int lo, int hi) {
 
 void NumberGame::beginQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
-    ++question_;
+    replaceQuestion();
     Random::seedFromClock();
     if (!alive(questionBG)) questionBG = find("Title_Question");
     setPanelShown(false);
-    // A question still up (set up twice without an end) goes, so two never stack.
-    if (GameObject* old = alive(groupObject)) world().destroy(old);
     groupObject = world().create("groupObject");
 }
 
@@ -65,10 +63,7 @@ void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso
     intro = true;
 }
 
-Routine NumberGame::delayedDestroyObjects() {
-    const long id = question_;
-    co_await wait(endWait());
-    if (!stillQuestion(id)) co_return;
+void NumberGame::endQuestion() {
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     onQuestionEnd();
     setPanelShown(true);

@@ -14,9 +14,6 @@ class GameDecider;
 
 class NumberGame : public QuizGame {
 public:
-    // Started when the question is solved; ends it and asks for the next one.
-    Routine delayedDestroyObjects();
-
     Ref<GameObject> questionBG;  // "Title_Question", hidden while the question runs
 
     // Draws `count` values from lo to hi (both included), all different. The whole draw is
@@ -30,13 +27,10 @@ protected:
     // Queues the common prompt under the game's class name and reads it out, then the instruction
     // as shown and `readAlso`, a part of the question shown outside the text lines.
     void playPrompt(const std::string& clip, const std::string& readAlso = "");
-    virtual float endWait() const { return 4.0f; }
+    // "QUESTIONOVER", onQuestionEnd(), the panel back, the question handed back.
+    void endQuestion() override;
     // Extra clean-up at the end, after "QUESTIONOVER" and before the panel comes back.
     virtual void onQuestionEnd() {}
-
-    // Routines of an earlier question must not touch the one that is up.
-    long questionId() const { return question_; }
-    bool stillQuestion(long id) const { return id == question_; }
 
     // The object behind a ref, unless it is gone or on its way out.
     static GameObject* alive(const Ref<GameObject>& ref);
@@ -45,5 +39,4 @@ protected:
 
 private:
     void setPanelShown(bool shown);
-    long question_ = 0;
 };

@@ -91,13 +91,7 @@ void SortingGame::SetupQuestion() {
     gameManager = find("GameManager");
     Random::seedFromClock();
 
-    // A question of this game still up (set up twice without an end) goes first, with its
-    // pending routines, so two questions never stack and an old end cannot end the new one.
-    if (GameObject* old = groupObject.get(); old && !old->destroyed()) {
-        world().destroy(old);
-        stopAllRoutines();
-    }
-    groupObject = nullptr;
+    replaceQuestion();
     items_ = {};
     labels_ = {};
     state_ = {};
@@ -250,8 +244,9 @@ Routine SortingGame::sortingBack(int btnNum) {
 
 // ---------------------------------------------------------------- end of question
 
-Routine SortingGame::delayedDestroyObjects() {
-    co_await wait(kEndWait);
+float SortingGame::endWait() const { return kEndWait; }
+
+void SortingGame::endQuestion() {
     if (family_.panel == Panel::BackBeforeOver) setPanelShown(true);
     world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     if (family_.panel == Panel::BackAfterOver) setPanelShown(true);

@@ -95,7 +95,8 @@ public:
     void correctPick(int btnNum) override;
     void wrongPick(int btnNum) override;
     Routine sortingBack(int btnNum);
-    Routine delayedDestroyObjects();
+    float endWait() const override;
+    void endQuestion() override;
     void dump(nlohmann::json& out) const override;
 
     // The game's content draw for one question, from the shared random generator.
