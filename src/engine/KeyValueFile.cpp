@@ -1,46 +1,151 @@
 #include "engine/KeyValueFile.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
 
 namespace {
 std::string folder = ".";
+
+// Temporary files are "<name>.tmp-XXXXXX" (older builds wrote "<name>.tmp<pid>").
+constexpr const char* kTempMark = ".json.tmp";
+
+void removeStaleTemporaries() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(kTempMark) == std::string::npos) continue;
+        // Not followed: a link planted there goes, whatever it points at stays.
+        auto type = it->symlink_status(ec).type();
+        if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(it->path(), ec);
+    }
 }
+
+bool syncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+}  // namespace
 
 void DataFolder::set(const std::string& f) {
     folder = f;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    removeStaleTemporaries();
 }
 const std::string& DataFolder::get() { return folder; }
 
 std::string KeyValueFile::path() const { return DataFolder::get() + "/" + fileName_; }
 
-void KeyValueFile::load() {
-    if (loaded_) return;
-    loaded_ = true;
-    values_.clear();
-    std::ifstream in(path());
-    if (!in) return;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::line("damaged " + fileName_ + ", starting afresh");
-        return;
+bool KeyValueFile::readText(std::string& text, std::string& problem) const {
+    // Non-blocking, so a FIFO in the file's place cannot hold the start; it is no regular file.
+    int fd = ::open(path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = std::string("unreadable (") + std::strerror(errno) + ")";
+        return false;
     }
-    for (auto& [key, v] : doc.items()) {
-        if (v.is_number_integer())
-            values_[key] = int(v.get<long long>());
-        else if (v.is_string())
-            values_[key] = v.get<std::string>();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem = std::string("unreadable (") + std::strerror(errno) + ")";
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = "not a regular file";
+    } else if (st.st_size > kMaxBytes) {
+        problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
+    } else {
+        // Read to the cap and one byte more, in case it grows while being read.
+        text.resize(size_t(kMaxBytes) + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = std::string("unreadable (") + std::strerror(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            got += size_t(n);
+        }
+        text.resize(got);
+        if (problem.empty() && got > size_t(kMaxBytes)) problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
+    }
+    ::close(fd);
+    return problem.empty();
+}
+
+void KeyValueFile::setAside(const std::string& problem) {
+    const std::string from = path();
+    std::string to = from + ".damaged";
+    for (int n = 2; std::filesystem::symlink_status(to).type() != std::filesystem::file_type::not_found; ++n)
+        to = from + ".damaged-" + std::to_string(n);
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        Log::line(fileName_ + " " + problem + ": kept as " + std::filesystem::path(to).filename().string());
+        syncFolder(DataFolder::get());
+    } else {
+        keepOff_ = true;
+        Log::line(fileName_ + " " + problem + " and could not be set aside: it is left alone and not saved");
     }
 }
 
+void KeyValueFile::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    keepOff_ = false;
+    values_.clear();
+    std::string text, problem;
+    if (!readText(text, problem)) {
+        if (!problem.empty()) setAside(problem);
+        return;
+    }
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        setAside("damaged");
+        return;
+    }
+    std::string badKeys;
+    for (auto& [key, v] : doc.items()) {
+        if (v.is_number_integer()) {
+            // Unsigned numbers above INT_MAX, and signed ones outside int, are no stored int.
+            bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= (unsigned long long)INT_MAX
+                                               : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+            if (fits)
+                values_[key] = int(v.get<long long>());
+            else
+                badKeys += (badKeys.empty() ? "" : ", ") + key;
+        } else if (v.is_string()) {
+            values_[key] = v.get<std::string>();
+        }
+    }
+    if (!badKeys.empty()) setAside("damaged (number out of range: " + badKeys + ")");
+}
+
 bool KeyValueFile::save() {
+    if (keepOff_) {
+        Log::line("not saving " + fileName_ + ": the file in its place is left alone");
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, v] : values_) {
         if (auto* i = std::get_if<int>(&v))
@@ -48,18 +153,19 @@ bool KeyValueFile::save() {
         else
             doc[key] = std::get<std::string>(v);
     }
-    std::string target = path();
-    std::string temp = target + ".tmp" + std::to_string(getpid());
+    const std::string target = path();
+    // A name no one can guess, made by us alone (mkstemp opens with O_EXCL, which never follows a
+    // link), so nothing planted in the folder can redirect the write.
+    std::string temp = target + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
     // Written in full and flushed to the disk before it replaces the old file, so a phone that
     // dies mid-save keeps either the old settings or the new ones.
     const std::string text = doc.dump(1) + "\n";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                   fsync(fileno(out)) == 0;
-    if (out && std::fclose(out) != 0) written = false;
+    bool written = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written) {
         Log::line("could not write " + fileName_);
-        std::remove(temp.c_str());
+        if (fd >= 0) std::remove(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
@@ -67,9 +173,10 @@ bool KeyValueFile::save() {
         std::remove(temp.c_str());
         return false;
     }
+    // The rename itself reaches the disk only with the folder.
+    if (!syncFolder(DataFolder::get())) Log::line("could not sync the folder of " + fileName_);
     return true;
 }
-
 bool KeyValueFile::has(const std::string& key) {
     load();
     return values_.count(key) > 0;

@@ -4,9 +4,14 @@
 #include <variant>
 
 // A small JSON object of ints and strings in the data folder. Every change replaces the file
-// atomically (temporary file, then rename); a damaged file reads as empty, with one log line.
+// atomically (a fresh temporary file, then rename). Only a regular file of at most kMaxBytes is
+// read; one that cannot be read, is too big, is no JSON object or holds an out-of-range number is
+// logged and set aside under a new name (save.json.damaged, .damaged-2, ...), so the child's
+// values stay on the disk and no save ever writes over them. Its good values are still used.
 class KeyValueFile {
 public:
+    static constexpr long kMaxBytes = 1 << 20;
+
     explicit KeyValueFile(std::string fileName) : fileName_(std::move(fileName)) {}
     bool has(const std::string& key);
     int getInt(const std::string& key, int fallback = 0);
@@ -20,13 +25,19 @@ public:
 private:
     void load();
     bool save();
+    // Reads the file into `text`; false when it is absent (nothing to set aside) or, with
+    // `problem` set, when it cannot be used.
+    bool readText(std::string& text, std::string& problem) const;
+    void setAside(const std::string& problem);
     std::string fileName_;
     bool loaded_ = false;
+    bool keepOff_ = false;  // the file could not be set aside: never written over
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 
 // Where stored settings, the save store and the caches live.
 namespace DataFolder {
+// Also removes the temporary files a crash in the middle of a save left behind.
 void set(const std::string& folder);
 const std::string& get();
 }  // namespace DataFolder
