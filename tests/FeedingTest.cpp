@@ -283,8 +283,10 @@ TEST(FeedingWayOut, TheEndingGoesHomeByItselfOrSoonerAtATap) {
     {
         GameScene s;
         s.world().loadSceneNow("TempScene");
+        s.sounds();
         s.advance(GameApp::kFrame);
         EXPECT_EQ(s.find("HappyOwl")->get<Animator>()->state(), "Happy");
+        EXPECT_EQ(count(s.sounds(), "TempManager:audio/fx/correct"), 1);
         s.advance(HappyEnding::kStaySeconds - 0.1);
         EXPECT_EQ(s.world().sceneName(), "TempScene");
         s.advance(0.2);

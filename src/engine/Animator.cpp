@@ -14,4 +14,6 @@ void Animator::play(const std::string& state) {
     stateTime = 0;
 }
 
-void Animator::dump(nlohmann::json& out) const { out = {{"state", state_}, {"rig", rig}}; }
+void Animator::dump(nlohmann::json& out) const {
+    out = {{"state", state_}, {"rig", rig}, {"states", states}, {"stateTime", stateTime}};
+}

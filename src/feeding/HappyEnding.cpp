@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AudioSource.h"
 #include "engine/World.h"
 
-void HappyEnding::start() { startRoutine(backHome()); }
+void HappyEnding::start() {
+    if (auto* cheer = get<AudioSource>()) cheer->play();
+    startRoutine(backHome());
+}
 
 Routine HappyEnding::backHome() {
     co_await wait(kStaySeconds);

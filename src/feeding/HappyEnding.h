@@ -2,8 +2,8 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
-// The short ending after the pet has eaten and drunk: it stays a few seconds, then the level
-// screen comes back by itself, or sooner at a tap.
+// The short ending after the pet has eaten and drunk: a cheer on its object's audio source, a few
+// seconds, then the level screen comes back by itself, or sooner at a tap.
 class HappyEnding : public Component {
 public:
     COMPONENT_NAME(HappyEnding)

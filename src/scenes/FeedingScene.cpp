@@ -204,6 +204,7 @@ void Scenes::buildTempScene(World& w) {
     }
 
     GameObject* manager = w.create("TempManager");
+    manager->add<AudioSource>(AudioClip::load("audio/fx/correct"));
     auto* ending = manager->add<HappyEnding>();
     // A tap anywhere goes home at once.
     GameObject* screen = b.item("TapAnywhere", kMiddle, {0, 0});
