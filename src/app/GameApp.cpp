@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/Clock.h"
+#include "engine/Downloads.h"
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
@@ -23,8 +26,18 @@ void GameApp::start() {
 }
 
 void GameApp::advance(double seconds) {
+    // Virtual time runs far faster than a download: before each frame, running downloads get
+    // wall-clock time to finish, so a headless session sees the network answer as a player would
+    // (a download still running after the budget just carries on in the frames after).
+    auto budgetEnd = std::chrono::steady_clock::now() + std::chrono::seconds(kDownloadBudgetSeconds);
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) world_.frame(kFrame);
+    for (long i = 0; i < frames; ++i) {
+        while (Downloads::running() > 0 && std::chrono::steady_clock::now() < budgetEnd) {
+            Downloads::pump();
+            if (Downloads::running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        world_.frame(kFrame);
+    }
 }
 
 bool GameApp::chooseLevel(int level) {

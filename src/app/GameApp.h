@@ -16,11 +16,13 @@ public:
     World& world() { return world_; }
     // Registers scenes and templates and loads "LevelScreen".
     void start();
-    // Runs `seconds` of virtual time in frames of 1/60 s.
+    // Runs `seconds` of virtual time in frames of 1/60 s, letting running downloads finish first
+    // (at most kDownloadBudgetSeconds of wall-clock time per call).
     void advance(double seconds);
     // What a level button does on the level screen (nothing when there is none).
     bool chooseLevel(int level);
     static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr int kDownloadBudgetSeconds = 20;
     // 2026-12-23 09:00 local, so headless runs repeat exactly unless a clock is given.
     static constexpr int64_t kDefaultDriverClock = 639336132000000000LL;
 

@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/MainAppManager.h"
 #include "app/MusicManager.h"
+#include "app/PublisherSettings.h"
 #include "app/TouchChangeScene.h"
 #include "app/startScript.h"
 #include "engine/AudioSource.h"
@@ -62,6 +63,8 @@ void survivingObjects(World& w) {
     GameObject* pop = w.create("ButtonSound");
     pop->add<AudioSource>(AudioClip::load("audio/fx/pop"));
     pop->add<AudioManager>();
+
+    Scenes::buildAdManager(w, PublisherSettings::active());
 }
 
 void loadingOverlay(World& w, TouchChangeScene* nav) {

@@ -2,6 +2,7 @@
 class World;
 class GameObject;
 class TouchChangeScene;
+struct PublisherSettings;
 
 // What the scene files hold: the objects of each scene, their positions, colours and values.
 namespace Scenes {
@@ -13,6 +14,8 @@ void buildTempScene(World& world);  // the happy ending after feeding
 // The level screen's way to the feeding scene.
 void addPetBowl(World& world, TouchChangeScene* navigation);
 void registerTemplates(World& world);
+// The surviving ad object, valued from the publisher's settings.
+void buildAdManager(World& world, const PublisherSettings& settings);
 
 // The gear button, settings menu, credits, star rating prompt and parent gate of the level screen.
 void addParentArea(World& world);

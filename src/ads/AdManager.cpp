@@ -1,0 +1,399 @@
+#include "ads/AdManager.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+#include "ads/AdmobController.h"
+#include "ads/SuperAwesomeScript.h"
+#include "app/Messages.h"
+#include "app/MusicManager.h"
+#include "engine/AtomicFile.h"
+#include "engine/AudioSource.h"
+#include "engine/Download.h"
+#include "engine/KeyValueFile.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/StoredSettings.h"
+#include "engine/World.h"
+#include "quiz/GameDecider.h"
+
+namespace {
+// How the configuration's values read as text: strings as they are, true as "True".
+std::string textForm(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
+    return v.dump();
+}
+
+bool parseInteger(const std::string& text, int& out) {
+    size_t i = 0, end = text.size();
+    while (i < end && std::isspace((unsigned char)text[i])) ++i;
+    while (end > i && std::isspace((unsigned char)text[end - 1])) --end;
+    if (i == end) return false;
+    size_t digits = i + ((text[i] == '-' || text[i] == '+') ? 1 : 0);
+    if (digits == end) return false;
+    for (size_t k = digits; k < end; ++k)
+        if (!std::isdigit((unsigned char)text[k])) return false;
+    if (end - digits > 10) return false;
+    long long n = std::strtoll(text.substr(i, end - i).c_str(), nullptr, 10);
+    if (n < INT_MIN || n > INT_MAX) return false;
+    out = int(n);
+    return true;
+}
+
+std::string number(float f) {
+    std::ostringstream s;
+    s << f;
+    return s.str();
+}
+
+std::string yesNo(bool b) { return b ? "True" : "False"; }
+
+template <class T>
+T* sibling(const Component* c) {
+    return c->gameObject() ? c->gameObject()->get<T>() : nullptr;
+}
+}  // namespace
+
+AdManager* AdManager::instance() {
+    if (!_instance) {
+        if (auto* w = World::current()) {
+            if (auto* found = w->findComponent<AdManager>()) {
+                _instance = found;
+                w->keepAcrossScenes(found->gameObject());
+            }
+        }
+    }
+    return _instance;
+}
+
+void AdManager::awake() {
+    if (!_instance) {
+        _instance = this;
+        world().keepAcrossScenes(gameObject());
+    } else if (_instance != this) {
+        // A scene loaded again brings a second copy; it goes, with the controllers beside it.
+        world().destroy(gameObject());
+    }
+}
+
+void AdManager::onDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void AdManager::onEnable() {
+    auto& bus = world().bus();
+    bus.add(Msg::QuestionOver, Bus::handler<&AdManager::OnQuestionOver>(this));
+    bus.add(Msg::SceneOver, Bus::handler<&AdManager::OnSceneOver>(this));
+    bus.add(Msg::NetWorkCheck, Bus::handler<&AdManager::OnNetWorkCheck>(this));
+    AdmobController::InterstitualNotLoaded.add(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
+    AdmobController::BannerNotLoaded.add(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
+    AdmobController::AdsClosed.add(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+    SuperAwesomeScript::AdsClosed.add(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+}
+
+void AdManager::onDisable() {
+    auto& bus = world().bus();
+    bus.remove(Msg::QuestionOver, Bus::handler<&AdManager::OnQuestionOver>(this));
+    bus.remove(Msg::SceneOver, Bus::handler<&AdManager::OnSceneOver>(this));
+    bus.remove(Msg::NetWorkCheck, Bus::handler<&AdManager::OnNetWorkCheck>(this));
+    AdmobController::InterstitualNotLoaded.remove(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
+    AdmobController::BannerNotLoaded.remove(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
+    AdmobController::AdsClosed.remove(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+    SuperAwesomeScript::AdsClosed.remove(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+}
+
+void AdManager::start() {
+    if (_instance != this) return;
+    startRoutine(OnCheckUpdate());
+}
+
+// --- credit
+
+void AdManager::OnQuestionOver(const Value& points) {
+    const float* boxed = std::get_if<float>(&points);
+    if (!boxed) return;
+    float p = *boxed;
+    Log::line(number(p) + " more Ad Points");
+    adPoints += p;
+    Log::line(number(adPoints) + " Total Ad Points ");
+    if (adPoints >= float(numberOfActivitiesBetweenAds)) {
+        isAdsReady = true;
+        adPoints = 0;
+    }
+}
+
+void AdManager::OnSceneOver(const Value& points) {
+    const float* boxed = std::get_if<float>(&points);
+    if (!boxed) return;
+    scenePoints += *boxed;
+    Log::line(number(scenePoints) + " Total Scene Points ");
+    if (scenePoints >= float(numberOfScenesBetweenAds)) {
+        isAdsReady = true;
+        if (OnCheckAds()) scenePoints = 0;
+        // The scene is being left: no question of it waits for this ad.
+        gameWaiting_ = false;
+    }
+}
+
+void AdManager::OnNetWorkCheck(const Value& available) {
+    if (const bool* b = std::get_if<bool>(&available)) IsNetworkAvail = *b;
+}
+
+// --- the check
+
+bool AdManager::OnCheckAds() {
+    randomAd = Random::range(1, 99);
+    if (adShowing_) {
+        // The ad of an earlier check (one started on a scene change, say) is still up: the
+        // question waits for its close instead of starting beneath it.
+        gameWaiting_ = true;
+        return true;
+    }
+    if (!IsNetworkAvail || !isAdsReady) return false;
+    const int a = AdmobWeight, i = a + SuperAIntertitialWeight, v = i + SuperAVideoWeight;
+    auto* admob = sibling<AdmobController>(this);
+    auto* sa = sibling<SuperAwesomeScript>(this);
+    if (randomAd <= a) {
+        Log::line("Going Admob Ads");
+        if (!admob || !admob->admobInterstitualReceived) {
+            LoadAdmobInterstitual.raise();
+            return false;
+        }
+        if (!beginTurn()) return false;
+        ShowAdmobInterstitual.raise();
+        return true;
+    }
+    if (randomAd <= i) {
+        Log::line("Going SA Ads Interstitial");
+        if (!sa || !sa->canShowAds) {
+            SAVideoAdsNotLoaded();
+            return false;
+        }
+        if (!beginTurn()) return false;
+        ShowSuperAInterstitual.raise();
+        return true;
+    }
+    if (randomAd <= v) {
+        Log::line("Going SA Ads Video");
+        if (!sa || !sa->canShowAds) {
+            SAInterstitualAdsNotLoaded();
+            return false;
+        }
+        if (!beginTurn()) return false;
+        ShowSuperAVideo.raise();
+        return true;
+    }
+    ShowAdmobInterstitual.raise();
+    return false;
+}
+
+bool AdManager::beginTurn() {
+    isAdsReady = false;
+    adPoints = 0;
+    adShowing_ = true;
+    gameWaiting_ = true;
+    ++turn_;
+    startRoutine(watchdog(turn_));
+    pauseBanner();
+    return true;
+}
+
+void AdManager::pauseBanner() {
+    if (admobBanner) {
+        if (auto* admob = sibling<AdmobController>(this)) admob->OnTempHideBanner();
+    } else if (saBanner) {
+        if (auto* sa = sibling<SuperAwesomeScript>(this)) sa->OnTEmpHideBannerAds();
+    }
+}
+
+Routine AdManager::watchdog(long turn) {
+    co_await wait(watchdogSeconds);
+    if (turn != turn_ || !adShowing_) co_return;
+    // A network that never reports the close must not leave the child without a question.
+    Log::line("Ad turn ended: no close " + number(float(watchdogSeconds)) + " s after the show");
+    OnAdsWasClosed();
+}
+
+// --- fallbacks
+
+void AdManager::AdmobInterstitualNotLoaded() {
+    if (ShowSuperAVideo.size() > 0)
+        ShowSuperAVideo.raise();
+    else if (ShowSuperAInterstitual.size() > 0)
+        ShowSuperAInterstitual.raise();
+}
+
+void AdManager::AdmobBannerNotLoaded() { SuperAStartBanners.raise(); }
+void AdManager::SAVideoAdsNotLoaded() { LoadSuperAVideo.raise(); }
+void AdManager::SAInterstitualAdsNotLoaded() { LoadSuperAInterstitual.raise(); }
+
+// --- end of a turn
+
+void AdManager::OnAdsWasClosed() {
+    Log::line("Ads Closed");
+    isAdsReady = false;
+    // Only a question flow left waiting is resumed: a close reported late, or for an ad that no
+    // check started, must not start a second question beside a running one.
+    bool resume = gameWaiting_;
+    adShowing_ = false;
+    gameWaiting_ = false;
+    ++turn_;  // the watchdog of this turn has nothing left to do
+    startRoutine(delayBackAudio(resume));
+}
+
+Routine AdManager::delayBackAudio(bool resumeGame) {
+    co_await wait(0.3);
+    if (auto* music = find("MusicManager")) {
+        auto* manager = music->get<MusicManager>();
+        auto* source = music->get<AudioSource>();
+        if (manager && source && manager->musicStatus) source->play();
+    }
+    if (auto* game = find("GameManager"); game && resumeGame) {
+        Log::line("Reset Game");
+        if (auto* decider = game->get<GameDecider>()) decider->decideWhichGame();
+    }
+    adPoints = 0;
+    scenePoints = 0;
+    OnGobackBanner();
+}
+
+void AdManager::OnGobackBanner() {
+    if (admobBanner) {
+        if (auto* admob = sibling<AdmobController>(this)) admob->OnTempShowBanner();
+    } else if (saBanner) {
+        if (auto* sa = sibling<SuperAwesomeScript>(this)) sa->OnTEmpShowBannerAds();
+    }
+}
+
+// --- remote configuration
+
+std::string AdManager::cacheFile() { return DataFolder::get() + "/JsonFile.json"; }
+
+bool AdManager::writeCache(const std::string& text) {
+    if (AtomicFile::write(cacheFile(), text)) return true;
+    Log::line("could not write JsonFile.json");
+    return false;
+}
+
+bool AdManager::parseInto(const std::string& text) {
+    itemData = nlohmann::json::parse(text, nullptr, false);
+    if (itemData.is_discarded() || !itemData.is_object()) {
+        Log::line("ad configuration is not a JSON object");
+        itemData = nlohmann::json();
+        return false;
+    }
+    return true;
+}
+
+Routine AdManager::OnCheckUpdate() {
+    auto download = Download::get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
+    co_await download->wait();
+    if (!download->ok()) {
+        Log::line("ad configuration not fetched: " + download->error());
+        startRoutine(DelaySetup());
+        co_return;
+    }
+    Log::line("good");
+    std::string text = download->text();
+    if (!parseInto(text)) co_return;
+    auto update = itemData.find("update");
+    if (update == itemData.end()) {
+        Log::line("ad configuration has no \"update\"");
+        co_return;
+    }
+    jsonVersion = textForm(*update);
+    if (StoredSettings::getString("jsonversion") != jsonVersion) {
+        JsonString = text;
+        // The cache first: a version stored beside an old cache would keep the old one for good.
+        if (writeCache(text)) StoredSettings::setString("jsonversion", jsonVersion);
+    }
+    startRoutine(OnStartJson());
+}
+
+Routine AdManager::OnStartJson() {
+    std::string text;
+    if (AtomicFile::read(cacheFile(), text, configMaxBytes)) {
+        JsonString = text;
+        if (parseInto(text)) OnDoneLoadedJson();
+        co_return;
+    }
+    auto download = Download::get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
+    co_await download->wait();
+    if (!download->ok()) {
+        Log::line("ad configuration not fetched again: " + download->error());
+        co_return;
+    }
+    JsonString = download->text();
+    writeCache(JsonString);
+    if (parseInto(JsonString)) OnDoneLoadedJson();
+}
+
+void AdManager::OnDoneLoadedJson() {
+    // Stops at the first bad value; what was set before it stays, and no setup follows.
+    auto missing = [](const std::string& what) { Log::line("ad configuration: no usable " + what); };
+    auto weight = [&](const char* key, int& field) {
+        auto section = itemData.find("interstitial");
+        if (section == itemData.end() || !section->is_object()) return missing("\"interstitial\""), false;
+        auto value = section->find(key);
+        int parsed = 0;
+        if (value == section->end() || !parseInteger(textForm(*value), parsed))
+            return missing(std::string("\"interstitial\" / \"") + key + "\""), false;
+        field = parsed;
+        return true;
+    };
+    if (!weight("admob", AdmobWeight) || !weight("saVideo", SuperAVideoWeight) ||
+        !weight("saIntertitial", SuperAIntertitialWeight))
+        return;
+    Log::line("added to load ");
+
+    auto banners = itemData.find("banners");
+    if (banners == itemData.end() || !banners->is_object()) return missing("\"banners\"");
+    auto admobFlag = banners->find("admobBanner");
+    auto saFlag = banners->find("saBanner");
+    if (admobFlag == banners->end()) return missing("\"banners\" / \"admobBanner\"");
+    if (saFlag == banners->end()) return missing("\"banners\" / \"saBanner\"");
+    admobBanner = textForm(*admobFlag) == "True";
+    saBanner = textForm(*saFlag) == "True";
+    if (!admobBanner && !saBanner) admobBanner = true;
+    Log::line("added to load  Admob - " + yesNo(admobBanner) + " SA - " + yesNo(saBanner));
+    startRoutine(DelaySetup());
+    Log::line("Admob Banner : " + yesNo(admobBanner));
+    Log::line("SA Banner : " + yesNo(saBanner));
+    Log::line("Admob Weight : " + std::to_string(AdmobWeight));
+    Log::line("SA Video Weight : " + std::to_string(SuperAVideoWeight));
+    Log::line("SA Intertitial Weight : " + std::to_string(SuperAIntertitialWeight));
+}
+
+Routine AdManager::DelaySetup() {
+    co_await wait(1);
+    if (admobBanner) {
+        StartBanners.raise();
+        InitAds.raise();
+    } else if (saBanner) {
+        Log::line("Admanager SA Start Banners");
+        SuperAStartBanners.raise();
+    }
+    loadAllInterstituals();
+}
+
+void AdManager::loadAllInterstituals() { LoadAdmobInterstitual.raise(); }
+
+void AdManager::dump(nlohmann::json& out) const {
+    out = {{"AdmobWeight", AdmobWeight},
+           {"SuperAVideoWeight", SuperAVideoWeight},
+           {"SuperAIntertitialWeight", SuperAIntertitialWeight},
+           {"numberOfActivitiesBetweenAds", numberOfActivitiesBetweenAds},
+           {"numberOfScenesBetweenAds", numberOfScenesBetweenAds},
+           {"randomAd", randomAd},
+           {"jsonVersion", jsonVersion},
+           {"admobBanner", admobBanner},
+           {"saBanner", saBanner},
+           {"adPoints", adPoints},
+           {"scenePoints", scenePoints},
+           {"IsNetworkAvail", IsNetworkAvail},
+           {"isAdsReady", isAdsReady},
+           {"adShowing", adShowing_}};
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ads/AdmobClient.h"
+#include "engine/Component.h"
+#include "engine/Hook.h"
+
+// Drives the AdMob network for the scheduler: one interstitial ad object for the whole run,
+// loaded at start, shown when asked, reloaded shortly after each show. Every request asks for
+// content rated for general audiences.
+class AdmobController : public Component {
+public:
+    COMPONENT_NAME(AdmobController)
+    static inline Hook InterstitualNotLoaded, AdsClosed, BannerNotLoaded;
+
+    void onEnable() override;
+    void onDisable() override;
+    void dump(nlohmann::json& out) const override;
+
+    void OnSetupAdmob();
+    void HandleLoadAdmobInterstitual();
+    void HandleShowAdmobInterstitual();
+    void HandleStartBanners();
+    void HandleInitAds();
+    void OnTempShowBanner();
+    void OnTempHideBanner();
+    void HandleinterstitialReceivedAdEvent();
+    void HandleinterstitialFailReceivedAdEvent(const std::string& message);
+    void OnInterstitialClosedHandler();
+    void HandleinterstitialFailedToShowAdEvent(const std::string& message);
+
+    // Scene values (from the publisher's settings).
+    std::string admobAndroidBanner, admobAndroidInterstitual, admobIOSBanner, admobIOSInterstitual;
+    std::string buildPlatform = "Android";  // the platform the ad identifiers are chosen for
+    Admob::Client* client = nullptr;         // the network's client library
+
+    bool admobInterstitualReceived = false;
+    std::string adUnitId_Banner, adUnitId_Interstitial;
+    Admob::AdRequest request_Interstitial;
+    std::unique_ptr<Admob::InterstitialAd> interstitial;
+    bool isSetup = false;
+
+private:
+    Routine callLoadInterstitual();
+};

@@ -1,0 +1,20 @@
+#include "ads/NetWorkCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/Messages.h"
+#include "engine/Download.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+void NetWorkCheck::start() { startRoutine(checkInternetConnection()); }
+
+Routine NetWorkCheck::checkInternetConnection() {
+    auto download = Download::get(url, {.maxBytes = maxBytes, .timeoutSeconds = timeoutSeconds});
+    co_await download->wait();
+    bool reached = download->ok();
+    Log::line(reached ? "yes net" : "no net");
+    world().bus().send(this, Msg::NetWorkCheck, reached);
+}
+
+void NetWorkCheck::dump(nlohmann::json& out) const { out = {{"url", url}}; }

@@ -1,0 +1,152 @@
+#include "ads/SuperAwesomeScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdManager.h"
+#include "app/Messages.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+using SuperAwesome::SAEvent;
+
+void SuperAwesomeScript::onEnable() {
+    world().bus().add(Msg::NetWorkCheck, Bus::handler<&SuperAwesomeScript::OnNetWorkCheck>(this));
+    AdManager::SuperAStartBanners.add(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
+    AdManager::ShowSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
+    AdManager::ShowSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
+    AdManager::LoadSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
+    AdManager::LoadSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
+    OnLoadAll();
+    canShowAds = false;
+}
+
+void SuperAwesomeScript::onDisable() {
+    world().bus().remove(Msg::NetWorkCheck, Bus::handler<&SuperAwesomeScript::OnNetWorkCheck>(this));
+    AdManager::SuperAStartBanners.remove(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
+    AdManager::ShowSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
+    AdManager::ShowSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
+    AdManager::LoadSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
+    AdManager::LoadSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
+    // The network keeps no callback into a component that is gone.
+    if (client) {
+        client->interstitial().setCallback({});
+        client->video().setCallback({});
+    }
+}
+
+void SuperAwesomeScript::OnLoadAll() {
+    if (!client) {
+        Log::line("no SuperAwesome client");
+        return;
+    }
+    if (TestMode) {
+        client->interstitial().enableTestMode();
+        client->video().enableTestMode();
+    }
+    client->interstitial().setOrientationLandscape();
+    client->video().setOrientationLandscape();
+    client->video().enableCloseButton();
+    OnLoadDSAVideoAds();
+    OnLoadSAInterstitial();
+}
+
+void SuperAwesomeScript::OnLoadDSAVideoAds() {
+    if (!client) return;
+    if (IsNetworkAvail) client->video().load(placementIdVideo);
+    client->video().setCallback([this](int placement, SAEvent e) { OnVideoEvent(placement, e); });
+}
+
+void SuperAwesomeScript::OnLoadSAInterstitial() {
+    if (!client) return;
+    if (IsNetworkAvail) client->interstitial().load(placementIdInterstitial);
+    client->interstitial().setCallback([this](int placement, SAEvent e) { OnInterstitialEvent(placement, e); });
+}
+
+void SuperAwesomeScript::OnShowSuperAVideo() {
+    if (canShowAds && client) {
+        client->video().play(placementIdVideo);
+        canShowAds = false;
+        world().bus().send(this, Msg::SuperAwesomeVideoShown, 1);
+    } else {
+        Log::line("Fail Show SA Video");
+        ShowSuperAInterstitial();
+    }
+    Log::line("Now trying to Load SA Video");
+    OnLoadDSAVideoAds();
+}
+
+void SuperAwesomeScript::ShowSuperAInterstitial() {
+    if (canShowAds && client) {
+        client->interstitial().play(placementIdInterstitial);
+        canShowAds = false;
+        world().bus().send(this, Msg::SuperAwesomeInterstitialShown, 1);
+    } else {
+        Log::line("Fail Show SA Interstitial");
+    }
+    Log::line("Now trying to Load SA Interstitial");
+    OnLoadSAInterstitial();
+}
+
+// No SuperAwesome banner is shown in this game.
+void SuperAwesomeScript::ShowSuperABanner() {}
+void SuperAwesomeScript::OnTEmpShowBannerAds() {}
+void SuperAwesomeScript::OnTEmpHideBannerAds() {}
+
+void SuperAwesomeScript::OnNetWorkCheck(const Value& available) {
+    if (const bool* b = std::get_if<bool>(&available)) IsNetworkAvail = *b;
+}
+
+void SuperAwesomeScript::OnInterstitialEvent(int placementId, SAEvent event) {
+    if (client) handle(client->interstitial(), placementId, event);
+}
+
+void SuperAwesomeScript::OnVideoEvent(int placementId, SAEvent event) {
+    if (client) handle(client->video(), placementId, event);
+}
+
+// Both formats answer their events the same way.
+void SuperAwesomeScript::handle(SuperAwesome::Format& format, int placementId, SAEvent event) {
+    const std::string placement = std::to_string(placementId);
+    auto reload = [&] {
+        if (IsNetworkAvail) format.load(placementId);
+    };
+    switch (event) {
+        case SAEvent::adLoaded:
+            Log::line("Ad loaded for " + placement);
+            canShowAds = true;
+            break;
+        case SAEvent::adFailedToLoad:
+            Log::line("adFailedToLoad for " + placement);
+            canShowAds = false;
+            reload();
+            break;
+        case SAEvent::adShown:
+            Log::line("adShown for " + placement);
+            reload();
+            break;
+        case SAEvent::adFailedToShow:
+            Log::line("adFailedToShow for " + placement);
+            canShowAds = false;
+            AdsClosed.raise();
+            reload();
+            break;
+        case SAEvent::adClosed:
+            canShowAds = false;
+            AdsClosed.raise();
+            reload();
+            break;
+        case SAEvent::adEmpty:
+        case SAEvent::adAlreadyLoaded:
+        case SAEvent::adClicked:
+        case SAEvent::adEnded:
+            break;
+    }
+}
+
+void SuperAwesomeScript::dump(nlohmann::json& out) const {
+    out = {{"placementIdInterstitial", placementIdInterstitial},
+           {"placementIdVideo", placementIdVideo},
+           {"TestMode", TestMode},
+           {"canShowAds", canShowAds},
+           {"IsNetworkAvail", IsNetworkAvail}};
+}

@@ -1,0 +1,54 @@
+#include "ads/local/LocalAdInventory.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+bool LocalAdInventory::safeFileName(const std::string& name) {
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot > 64) return false;
+    std::string ext = name.substr(dot);
+    if (ext != ".svg" && ext != ".png") return false;
+    for (size_t i = 0; i < dot; ++i) {
+        unsigned char c = name[i];
+        if (!std::isalnum(c) && c != '-' && c != '_') return false;
+    }
+    return true;
+}
+
+bool LocalAdInventory::looksLikePicture(const std::string& name, const std::string& bytes) {
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+        return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    return bytes.find("<svg") != std::string::npos;
+}
+
+std::string LocalAdInventory::resourceFor(const std::string& networkFolder, const std::string& file) {
+    return "publisher/ads/" + networkFolder + "/" + file.substr(0, file.rfind('.'));
+}
+
+bool LocalAdInventory::read(const std::string& text, const std::string& format, std::vector<Creative>& out,
+                            std::string& error) {
+    out.clear();
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return error = "inventory is not a JSON object", false;
+    auto list = doc.find(format);
+    if (list == doc.end() || !list->is_array()) return error = "inventory has no \"" + format + "\" list", false;
+    for (auto& item : *list) {
+        if (!item.is_object() || !item.contains("file") || !item["file"].is_string())
+            return error = "inventory entry without a \"file\"", false;
+        Creative c;
+        c.file = item["file"].get<std::string>();
+        if (!safeFileName(c.file)) return error = "inventory names a file it may not: " + c.file, false;
+        auto text = [&item](const char* key) {
+            auto v = item.find(key);
+            return v != item.end() && v->is_string() ? v->get<std::string>().substr(0, 40) : std::string();
+        };
+        c.title = text("title");
+        c.tagline = text("tagline");
+        if (auto s = item.find("seconds"); s != item.end() && s->is_number())
+            c.seconds = std::clamp(s->get<double>(), 1.0, 30.0);
+        out.push_back(c);
+    }
+    if (out.empty()) return error = "inventory has no creative", false;
+    return true;
+}
