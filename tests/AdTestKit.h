@@ -33,6 +33,8 @@ public:
         int delayMs = 0;
     };
     Publisher() {
+        // One request a connection: a kept-alive idle connection would hold up stop() for seconds.
+        server_.set_keep_alive_max_count(1);
         server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
