@@ -46,8 +46,13 @@ Session runSession(const std::vector<std::string>& commands, const std::string& 
         std::ofstream file(input);
         for (auto& c : commands) file << c << '\n';
     }
+    // A publisher nobody serves: a sample publisher running on this machine brings no ads here.
+    std::filesystem::path settings = dir / "settings.json";
+    std::ofstream(settings) << R"({"adConfigUrl": "http://127.0.0.1:9/", "probeUrl": "http://127.0.0.1:9/",
+        "localAdsUrl": "http://127.0.0.1:9/", "crossPromoUrl": "http://127.0.0.1:9/"})";
     std::string command = quoted(programPath()) + " --driver --data-dir " + quoted((dir / "data").string()) +
-                          " --clock " + clock + " < " + quoted(input.string());
+                          " --settings " + quoted(settings.string()) + " --clock " + clock + " < " +
+                          quoted(input.string());
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::string line;
         for (int ch; (ch = std::fgetc(pipe)) != EOF;) {
