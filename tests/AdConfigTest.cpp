@@ -76,9 +76,11 @@ struct Start {
     std::vector<int> weights() const { return {ads->AdmobWeight, ads->SuperAVideoWeight, ads->SuperAIntertitialWeight}; }
 };
 
-bool noTemporaryFiles(const std::string& folder) {
+bool onlyTheStoredFiles(const std::string& folder) {
     for (auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().filename().string().find(".tmp") != std::string::npos) return false;
+        if (e.path().filename().string() != "JsonFile.json" && e.path().filename().string() != "settings.json" &&
+            e.path().filename().string() != "save.json")
+            return false;
     return true;
 }
 }  // namespace
@@ -97,7 +99,7 @@ TEST(AdConfig, FirstStartCachesAppliesAndSetsUpOneSecondLater) {
     EXPECT_EQ(s.weights(), (std::vector<int>{60, 30, 9}));
     EXPECT_EQ(readFile(AdManager::cacheFile()), kConfig);
     EXPECT_EQ(StoredSettings::getString("jsonversion"), "v1");
-    EXPECT_TRUE(noTemporaryFiles(data.path()));
+    EXPECT_TRUE(onlyTheStoredFiles(data.path()));
     s.settle();
     const std::vector<std::string> expected = {"good", "added to load ", "added to load  Admob - True SA - False",
                                                "Admob Banner : True", "SA Banner : False", "Admob Weight : 60",
@@ -267,7 +269,7 @@ TEST(AdConfig, ACacheThatCannotBeWrittenKeepsTheOldVersionSoTheNextStartTriesAga
     s.settle();
     EXPECT_TRUE(s.stoppedOn("could not write JsonFile.json"));
     EXPECT_EQ(StoredSettings::getString("jsonversion"), "");
-    EXPECT_TRUE(noTemporaryFiles(data.path()));
+    EXPECT_TRUE(onlyTheStoredFiles(data.path()));
 }
 
 TEST(NetWorkCheck, AnnouncesOnceWhetherTheProbeGotThrough) {

@@ -48,8 +48,8 @@ Session runSession(const std::vector<std::string>& commands, const std::string& 
     }
     // A publisher nobody serves: a sample publisher running on this machine brings no ads here.
     std::filesystem::path settings = dir / "settings.json";
-    std::ofstream(settings) << R"({"adConfigUrl": "http://127.0.0.1:9/", "probeUrl": "http://127.0.0.1:9/",
-        "localAdsUrl": "http://127.0.0.1:9/", "crossPromoUrl": "http://127.0.0.1:9/"})";
+    std::ofstream(settings) << R"({"adConfigUrl": "offline:", "probeUrl": "offline:",
+        "localAdsUrl": "offline:", "crossPromoUrl": "offline:"})";
     std::string command = quoted(programPath()) + " --driver --data-dir " + quoted((dir / "data").string()) +
                           " --settings " + quoted(settings.string()) + " --clock " + clock + " < " +
                           quoted(input.string());

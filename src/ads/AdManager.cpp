@@ -9,12 +9,13 @@
 #include "ads/SuperAwesomeScript.h"
 #include "app/Messages.h"
 #include "app/MusicManager.h"
-#include "engine/AtomicFile.h"
 #include "engine/AudioSource.h"
+#include "engine/DataFile.h"
 #include "engine/Download.h"
 #include "engine/KeyValueFile.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SingleInstance.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
@@ -58,30 +59,19 @@ T* sibling(const Component* c) {
 }  // namespace
 
 AdManager* AdManager::instance() {
-    if (!_instance) {
-        if (auto* w = World::current()) {
-            if (auto* found = w->findComponent<AdManager>()) {
-                _instance = found;
-                w->keepAcrossScenes(found->gameObject());
-            }
+    World* w = World::current();
+    if (!w) return nullptr;
+    AdManager* ads = SingleInstance<AdManager>::in(*w);
+    if (!ads)
+        if (auto* found = w->findComponent<AdManager>()) {
+            SingleInstance<AdManager>::claim(found, Keep::AcrossScenes);
+            ads = found;
         }
-    }
-    return _instance;
+    return ads;
 }
 
-void AdManager::awake() {
-    if (!_instance) {
-        _instance = this;
-        world().keepAcrossScenes(gameObject());
-    } else if (_instance != this) {
-        // A scene loaded again brings a second copy; it goes, with the controllers beside it.
-        world().destroy(gameObject());
-    }
-}
-
-void AdManager::onDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+// A scene loaded again brings a second copy; it goes at once, with the controllers beside it.
+void AdManager::awake() { SingleInstance<AdManager>::claim(this, Keep::AcrossScenes); }
 
 void AdManager::onEnable() {
     auto& bus = world().bus();
@@ -106,7 +96,7 @@ void AdManager::onDisable() {
 }
 
 void AdManager::start() {
-    if (_instance != this) return;
+    if (SingleInstance<AdManager>::in(world()) != this) return;
     startRoutine(OnCheckUpdate());
 }
 
@@ -270,13 +260,14 @@ void AdManager::OnGobackBanner() {
 
 // --- remote configuration
 
-std::string AdManager::cacheFile() { return DataFolder::get() + "/JsonFile.json"; }
-
-bool AdManager::writeCache(const std::string& text) {
-    if (AtomicFile::write(cacheFile(), text)) return true;
-    Log::line("could not write JsonFile.json");
-    return false;
+namespace {
+const char* const kCacheName = "JsonFile.json";
 }
+
+std::string AdManager::cacheFile() { return DataFile::path(kCacheName); }
+
+// Whole or not at all: a temporary file renamed over the old copy.
+bool AdManager::writeCache(const std::string& text) { return DataFile::write(kCacheName, text.data(), text.size()); }
 
 bool AdManager::parseInto(const std::string& text) {
     itemData = nlohmann::json::parse(text, nullptr, false);
@@ -314,8 +305,8 @@ Routine AdManager::OnCheckUpdate() {
 }
 
 Routine AdManager::OnStartJson() {
-    std::string text;
-    if (AtomicFile::read(cacheFile(), text, configMaxBytes)) {
+    std::string text, unreadable;
+    if (DataFile::exists(kCacheName) && DataFile::readText(kCacheName, text, configMaxBytes, unreadable)) {
         JsonString = text;
         if (parseInto(text)) OnDoneLoadedJson();
         co_return;

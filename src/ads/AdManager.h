@@ -27,7 +27,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
 
     bool OnCheckAds() override;
@@ -89,5 +88,4 @@ private:
     bool adShowing_ = false;
     bool gameWaiting_ = false;
     long turn_ = 0;
-    static inline AdManager* _instance = nullptr;
 };
