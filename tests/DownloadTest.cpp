@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -249,6 +250,9 @@ TEST(DownloadFile, ReadsTheWholeFileAsTextAndBytes) {
 TEST(DownloadFile, FailuresAndLimits) {
     TempDir dir;
     std::string thousand = "file://" + dir.write("thousand", std::string(1000, 'k'));
+    std::string empty = "file://" + dir.write("empty", "");
+    const std::string fifo = dir.path() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string url;
         size_t maxBytes;
@@ -258,7 +262,15 @@ TEST(DownloadFile, FailuresAndLimits) {
     const Case cases[] = {
         {thousand, 1000, "", 1000},  // exactly at the limit
         {thousand, 999, "too big", 0},
-        {thousand, 0, "too big", 0},
+        {thousand, 0, "too big", 0},  // 0 allows only an empty body, also for files
+        {empty, 0, "", 0},
+        {"file://localhost" + dir.path() + "/thousand", 1000, "", 1000},
+        {"file://" + dir.path() + "/thou%73and", 1000, "", 1000},
+        {"file://elsewhere" + dir.path() + "/thousand", 1000, "unsupported address", 0},
+        // Never a pipe (which blocked the frame loop), a folder or a file of no known size.
+        {"file://" + fifo, 1000, "not a regular file", 0},
+        {"file://" + dir.path(), 1000, "not a regular file", 0},
+        {"file:///proc/self/status", 100000, "not a regular file", 0},
         {"file://" + dir.path() + "/missing", 1000, "*", 0},
         {"FILE://" + dir.path() + "/missing", 1000, "*", 0},
         {"ftp://127.0.0.1/owl", 1000, "unsupported address", 0},

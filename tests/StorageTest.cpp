@@ -200,10 +200,12 @@ TEST(Storage, TemporaryFilesLeftByACrashGoAtStartButWhatTheyLinkToStays) {
     std::ofstream(outside) << "keep me";
     std::ofstream(dir + "/save.json.tmp-k3J9aZ") << "{";
     std::ofstream(dir + "/settings.json.tmp4242") << "{";
+    std::ofstream(dir + "/.write-Q1w2E3") << "png";
     fs::create_symlink(outside, dir + "/save.json.tmp-linked");
     std::ofstream(dir + "/save.json") << "{\"music\": 1}";
     DataFolder::set(dir);
     EXPECT_EQ(entriesWith(".tmp"), 0);
+    EXPECT_EQ(entriesWith(".write-"), 0);
     EXPECT_TRUE(fs::is_regular_file(outside));
     EXPECT_EQ(KeyValueFile("save.json").getInt("music"), 1);
 }

@@ -2,8 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/Downloads.h"
 
@@ -17,6 +23,38 @@ bool allowedAddress(const std::string& url) {
     std::string scheme = url.substr(0, colon);
     for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
     return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
+std::string schemeOf(const std::string& url) {
+    std::string scheme = url.substr(0, url.find("://"));
+    for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The local path of file://[localhost]/path, percent escapes decoded; empty when it names another
+// host or decodes to a NUL.
+std::string localPathOf(const std::string& url) {
+    std::string rest = url.substr(url.find("://") + 3);
+    if (rest.compare(0, 9, "localhost") == 0) rest.erase(0, 9);
+    if (rest.empty() || rest[0] != '/') return "";
+    std::string path;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && hexDigit(rest[i + 1]) >= 0 && hexDigit(rest[i + 2]) >= 0) {
+            char c = char(hexDigit(rest[i + 1]) * 16 + hexDigit(rest[i + 2]));
+            if (c == '\0') return "";
+            path += c;
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
 }
 
 long milliseconds(double seconds) { return std::max(1L, long(seconds * 1000)); }
@@ -36,6 +74,12 @@ Download::~Download() { release(); }
 
 void Download::begin() {
     if (!allowedAddress(url_)) return fail("unsupported address");
+    if (schemeOf(url_) == "file") {
+        localPath_ = localPathOf(url_);
+        if (localPath_.empty()) return fail("unsupported address");
+        Downloads::addLocal(this);
+        return;
+    }
     CURL* e = curl_easy_init();
     if (!e) return fail("cannot start the download");
     curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
@@ -53,7 +97,8 @@ void Download::begin() {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(options_.timeoutSeconds));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options_.connectTimeoutSeconds));
-    // Refused up front when the server announces a larger body; onBody catches the rest.
+    // Refused up front when the server announces a larger body (curl reads 0 as no limit, so
+    // there only onBody refuses); onBody catches the rest.
     if (options_.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBytes));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "BrightOwl");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Download::onBody);
@@ -98,6 +143,39 @@ void Download::finish(int curlResult) {
     release();
 }
 
+void Download::readLocalFile() {
+    // Non-blocking: a pipe under the name must not hold the frame; it is no regular file anyway.
+    int fd = ::open(localPath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    std::string problem;
+    if (::fstat(fd, &st) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        problem = "not a regular file";
+    else if (size_t(st.st_size) > options_.maxBytes)
+        problem = "too big";
+    if (problem.empty()) {
+        expected_ = st.st_size;
+        // One byte more than the file's size is asked for: a file that gives more (a /proc entry
+        // says 0) has no size to trust.
+        body_.resize(size_t(st.st_size) + 1);
+        size_t got = 0;
+        while (got < body_.size()) {
+            ssize_t n = ::read(fd, body_.data() + got, body_.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) problem = std::strerror(errno);
+            if (n <= 0) break;
+            got += size_t(n);
+        }
+        if (problem.empty() && got != size_t(st.st_size)) problem = "not a regular file";
+        body_.resize(got);
+    }
+    ::close(fd);
+    if (!problem.empty()) return fail(problem);
+    done_ = true;
+}
+
 void Download::fail(const std::string& message) {
     error_ = message;
     body_.clear();
@@ -106,6 +184,7 @@ void Download::fail(const std::string& message) {
 }
 
 void Download::release() {
+    if (!localPath_.empty()) Downloads::removeLocal(this);
     if (!easy_) return;
     Downloads::remove(easy_);
     curl_easy_cleanup(static_cast<CURL*>(easy_));

@@ -13,11 +13,13 @@
 //     co_await d->wait();
 //     if (d->error().empty()) use(d->text());
 //
-// Letting go of the last pointer to a running download cancels it.
+// Letting go of the last pointer to a running download cancels it. A file address is read on the
+// next frame without curl, and only when it names a regular file whose size is known (no pipe,
+// device, directory or /proc entry), within the same byte limit.
 class Download : public std::enable_shared_from_this<Download> {
 public:
     struct Options {
-        size_t maxBytes = 8u << 20;         // a longer body fails with "too big"
+        size_t maxBytes = 8u << 20;         // a longer body fails with "too big" (0: only an empty one)
         double timeoutSeconds = 20;         // the whole transfer, redirects included
         double connectTimeoutSeconds = 10;
     };
@@ -31,8 +33,8 @@ public:
     const std::string& url() const { return url_; }
     bool done() const { return done_; }
     bool ok() const { return done_ && error_.empty(); }
-    // Empty while running and on success; otherwise curl's message, "HTTP 404", "too big" or
-    // "unsupported address".
+    // Empty while running and on success; otherwise curl's message, "HTTP 404", "too big",
+    // "unsupported address", or for a file the system's reason or "not a regular file".
     const std::string& error() const { return error_; }
     // 0..1 when the size is known (1 once done); otherwise the bytes received so far.
     double progress() const;
@@ -50,12 +52,14 @@ private:
     friend class Downloads;
     Download(std::string url, const Options& options);
     void begin();
+    void readLocalFile();
     void finish(int curlResult);
     void fail(const std::string& message);
     void release();
     static size_t onBody(char* data, size_t size, size_t count, void* self);
 
     std::string url_;
+    std::string localPath_;  // for a file address, read by Downloads::pump
     Options options_;
     void* easy_ = nullptr;  // the curl handle while running; kept out of this header on purpose
     std::vector<unsigned char> body_;

@@ -4,7 +4,22 @@
 
 #include "engine/Download.h"
 
+#include <algorithm>
+
 size_t Downloads::running_ = 0;
+std::vector<Download*> Downloads::local_;
+
+void Downloads::addLocal(Download* d) {
+    local_.push_back(d);
+    ++running_;
+}
+
+void Downloads::removeLocal(Download* d) {
+    auto it = std::find(local_.begin(), local_.end(), d);
+    if (it == local_.end()) return;
+    local_.erase(it);
+    if (running_ > 0) --running_;
+}
 
 void* Downloads::multi() {
     // Made on first use and kept to the end: downloads held by static objects may still let go
@@ -29,6 +44,14 @@ void Downloads::remove(void* easy) {
 }
 
 void Downloads::pump() {
+    if (running_ == 0) return;
+    // Taken out before each read, so a download dropped meanwhile is simply not there.
+    while (!local_.empty()) {
+        Download* d = local_.front();
+        removeLocal(d);
+        d->readLocalFile();
+        d->localPath_.clear();
+    }
     if (running_ == 0) return;
     auto* m = static_cast<CURLM*>(multi());
     int stillRunning = 0;

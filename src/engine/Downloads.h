@@ -1,5 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <vector>
+
+class Download;
 
 // The class-wide side of downloads: the one curl multi handle every Download runs on, moved on
 // once a frame by World::frame. Never blocks.
@@ -13,6 +16,10 @@ private:
     // False when curl would not take the transfer.
     static bool add(void* easy);
     static void remove(void* easy);
+    // Local files, read on the next pump.
+    static void addLocal(Download* d);
+    static void removeLocal(Download* d);
+    static std::vector<Download*> local_;
     static void* multi();
     static size_t running_;
 };

@@ -15,15 +15,18 @@
 namespace {
 std::string folder = ".";
 
-// Temporary files are "<name>.tmp-XXXXXX" (older builds wrote "<name>.tmp<pid>").
-constexpr const char* kTempMark = ".json.tmp";
+// Temporary files are "<name>.tmp-XXXXXX" (older builds wrote "<name>.tmp<pid>"); whole data
+// files are written through ".write-XXXXXX".
+bool temporaryName(const std::string& name) {
+    return name.find(".json.tmp") != std::string::npos || name.rfind(".write-", 0) == 0;
+}
 
 void removeStaleTemporaries() {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.find(kTempMark) == std::string::npos) continue;
+        if (!temporaryName(name)) continue;
         // Not followed: a link planted there goes, whatever it points at stays.
         auto type = it->symlink_status(ec).type();
         if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(it->path(), ec);
