@@ -21,8 +21,8 @@
 #include "scenes/Look.h"
 #include "scenes/Scenes.h"
 
-// Both scenes live on a canvas of 1920 x 1080 units (bottom-left origin): every position and
-// size below is in those units.
+// Both scenes live on a canvas of 1920 x 1080 units: every size below, and every position (an
+// offset from its anchor, or from the centre of the item it sits in), is in those units.
 namespace {
 struct Treat {
     const char* name;
