@@ -32,7 +32,7 @@ public:
     Ref<FeedingScript> feedingscript;
     bool doneDrink = false;
     Vec2 startPosition;
-    // Our addition: the little sound of an item picked up that may be used now.
+    // The little sound of an item picked up that may be used now ("PickUpSound").
     Ref<AudioSource> pickUpSound;
 
 private:
