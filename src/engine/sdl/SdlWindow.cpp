@@ -21,6 +21,10 @@
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kHiddenFrameSeconds = 1.0 / 10;  // minimised: keep time moving, spend nothing
+// A still picture for this many frames: the world runs at the idle rate until something moves
+// again or input comes, which wakes it at once.
+constexpr int kQuietFrames = 30;
+constexpr double kIdleFrameSeconds = 1.0 / 20;
 constexpr double kLongestStep = 0.1;
 
 long peakRssKb() {
@@ -183,7 +187,7 @@ void SdlWindow::handle(const SDL_Event& e) {
     }
 }
 
-void SdlWindow::waitUntil(uint64_t deadline) {
+void SdlWindow::waitUntil(uint64_t deadline, bool wakeOnEvent) {
     double perMs = double(SDL_GetPerformanceFrequency()) / 1000;
     while (!quit_) {
         uint64_t now = SDL_GetPerformanceCounter();
@@ -191,7 +195,13 @@ void SdlWindow::waitUntil(uint64_t deadline) {
         int ms = int(double(deadline - now) / perMs);
         if (ms < 1) return;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+        if (SDL_WaitEventTimeout(&e, ms)) {
+            handle(e);
+            if (wakeOnEvent) {
+                quietFrames_ = 0;  // whatever the input does is shown at the full rate
+                return;
+            }
+        }
     }
 }
 
@@ -260,7 +270,9 @@ bool SdlWindow::step() {
 
     // Sharpen one quickly drawn picture a frame; its new texture alone makes the plan differ.
     if (presented_ && !hidden_) drawer_->pictures().refineOne();
-    if (!hidden_ && present()) {
+    bool drawn = !hidden_ && present();
+    quietFrames_ = drawn ? 0 : quietFrames_ + 1;
+    if (drawn) {
         exposed_ = false;
         if (!presented_) {
             presented_ = true;
@@ -274,7 +286,9 @@ bool SdlWindow::step() {
     reportStats(frameStart);
     // With working vsync the present above already waited; otherwise (or minimised) sleep
     // on the event queue until the next frame is due, waking for input.
-    waitUntil(frameStart + uint64_t((hidden_ ? kHiddenFrameSeconds : kFrameSeconds) * freq) - uint64_t(freq / 1000));
+    bool idle = quietFrames_ >= kQuietFrames;
+    double next = hidden_ ? kHiddenFrameSeconds : idle ? kIdleFrameSeconds : kFrameSeconds;
+    waitUntil(frameStart + uint64_t(next * freq) - uint64_t(freq / 1000), idle && !hidden_);
     return !quit_;
 }
 

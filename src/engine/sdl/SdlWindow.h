@@ -34,7 +34,7 @@ public:
 private:
     void handle(const SDL_Event& e);
     Vec2 toWorld(float windowX, float windowY) const;
-    void waitUntil(uint64_t deadline);
+    void waitUntil(uint64_t deadline, bool wakeOnEvent);
     void reportFirstFrame();
     void updateTextInput();
     void reportStats(uint64_t now);
@@ -57,6 +57,7 @@ private:
     bool presented_ = false;
     bool textInput_ = false;
     uint64_t lastFrame_ = 0;  // performance counter
+    int quietFrames_ = 0;     // frames in a row that drew nothing
     // With BRIGHTOWL_STATS set, once a second: world frames, presented frames and pixels sent.
     bool stats_ = false;
     long ticks_ = 0, presents_ = 0;
