@@ -18,6 +18,9 @@
 
 #include "engine/sdl/SdlFullscreen.h"
 
+// SDL's X11 video brings up D-Bus, which keeps a few allocations to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 constexpr int kScreenW = 1024, kScreenH = 768;
 
@@ -91,6 +94,7 @@ TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
     const char* saved = std::getenv("DISPLAY");
     std::string before = saved ? saved : "";
     setenv("DISPLAY", x.display().c_str(), 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's surface in memory, as drawing in software
     ASSERT_EQ(SDL_VideoInit("x11"), 0) << SDL_GetError();
     {
         SDL_Window* window = SDL_CreateWindow("t", 100, 80, 640, 360, SDL_WINDOW_RESIZABLE);
@@ -132,6 +136,7 @@ TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
         SDL_DestroyWindow(window);
     }
     SDL_VideoQuit();
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     if (saved) setenv("DISPLAY", before.c_str(), 1);
     else unsetenv("DISPLAY");
 }
