@@ -145,3 +145,30 @@ TEST(DriverSession, TappingANumberOfTheOrderingGameIsNoAnswer) {
 }
 
 }  // namespace
+
+TEST(DriverSession, AScreenshotThatCannotBeWrittenIsAnErrorAndAFailingExit) {
+    if (programPath().empty()) GTEST_SKIP() << "the path of the brightowl program is not known to this build";
+    // /dev/full takes the file open and fails the writes: it answered ok, and --screenshot exited 0.
+    Session s = runSession({"screenshot /dev/full", "screenshot /nonexistent-folder/x.png", "quit"});
+    ASSERT_GE(s.answers.size(), 2u);
+    EXPECT_TRUE(s.answers[0].contains("error")) << s.raw[0];
+    EXPECT_TRUE(s.answers[1].contains("error")) << s.raw[1];
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-shot-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path dir = pattern;
+    std::ofstream(dir / "settings.json") << R"({"adConfigUrl": "offline:", "probeUrl": "offline:",
+        "localAdsUrl": "offline:", "crossPromoUrl": "offline:"})";
+    auto shoot = [&](const std::string& target) {
+        std::string command = quoted(programPath()) + " --data-dir " + quoted((dir / "data").string()) +
+                              " --settings " + quoted((dir / "settings.json").string()) + " --size 64x36 --screenshot " +
+                              quoted(target) + " 2>/dev/null";
+        int st = std::system(command.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    };
+    EXPECT_NE(shoot("/dev/full"), 0);
+    EXPECT_EQ(shoot((dir / "shot.png").string()), 0);
+    EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 0u);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -78,8 +79,16 @@ bool SdlFrontEnd::screenshot(World& world, const std::string& path, int width, i
             SDL_RenderFlush(renderer);
             world.setScreenSize(screen);
         }
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) Log::line("cannot save screenshot " + path + ": " + IMG_GetError());
+        // The last bytes reach the file only as it closes, so a full disk shows only there.
+        SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+        ok = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+        if (out && SDL_RWclose(out) != 0) ok = false;
+        if (!ok) {
+            Log::line("cannot save screenshot " + path + ": " + IMG_GetError());
+            // Half a picture is no picture (a device such as /dev/full stays, of course).
+            std::error_code ec;
+            if (out && std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+        }
         SDL_DestroyRenderer(renderer);
     } else {
         Log::line(std::string("cannot draw a screenshot: ") + SDL_GetError());
