@@ -43,7 +43,7 @@ TEST(ScienceDictionaryContent, FiftySixTermsInOrderEachWithItsOwnDefinition) {
     EXPECT_EQ(terms()[0][0], "Absorb");
     EXPECT_EQ(terms()[0][1], "To take something up or in.");
     EXPECT_EQ(terms()[5][0], "Arid");
-    EXPECT_EQ(terms()[5][1], "An ___ area is dry and hot, with little rainfall and few plants.");
+    EXPECT_EQ(terms()[5][1], "A desert is ___: dry and hot, with little rainfall and few plants.");
     EXPECT_EQ(terms()[10][0], "Balance");
     EXPECT_EQ(terms()[10][1], "A tool that we use to find the mass of an object.");
     EXPECT_EQ(terms()[55][0], "Fault");

@@ -91,12 +91,12 @@ TEST(SortingLook, EveryInstructionFitsOnOneLineAcrossThePanel) {
                                              "Identify three odd numbers.",
                                              "Identify three even numbers.",
                                              "Tap the factors of the number shown.",
-                                             "Arrange the numbers in an increasing order.",
-                                             "Arrange the numbers in an decreasing order."};
+                                             "Arrange the numbers in increasing order.",
+                                             "Arrange the numbers in decreasing order."};
     for (const char* g : {"amphibians", "mammals", "birds", "fish", "insects", "reptiles"})
-        instructions.push_back(std::string("Tap the animals that are ") + g);
+        instructions.push_back(std::string("Tap the animals that are ") + g + ".");
     for (const char* g : {"Fruit", "Vegetable", "Grain", "Protein", "Dairy"})
-        instructions.push_back(std::string("Tap the food items that belongs to ") + g + " Group");
+        instructions.push_back(std::string("Tap the foods that belong to the ") + g + " group.");
     for (const std::string& text : instructions) EXPECT_LE(measure.size(text, line).x, panelWidth - margin) << text;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Measures text as the window draws it, at the screenshots' 72 pixels a world unit, so layout
-// tests can check that labels fit their buttons with the game's real font.
+// Measures text as the window draws it, at the screenshots' 72 pixels a world unit (or at the scale
+// of another screen), so layout tests can check that labels fit their buttons with the game's real
+// font.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,14 +29,20 @@ public:
     TextMeasure(const TextMeasure&) = delete;
     TextMeasure& operator=(const TextMeasure&) = delete;
     bool ready() const { return cache_ != nullptr; }
-    // Width and height in world units; wrapWidth 0 keeps one line.
-    Vec2 size(const std::string& text, float letterHeight, bool bold, float wrapWidth = 0) {
-        int px = int(std::lround(letterHeight * kPixelsPerUnit));
-        int wrapPx = wrapWidth > 0 ? int(std::lround(wrapWidth * kPixelsPerUnit)) : 0;
+    // Width and height in world units; wrapWidth 0 keeps one line. `pixelsPerUnit` is the screen's:
+    // 36 on a 640 x 360 window, 72 on 1280 x 720, 108 on 1920 x 1080.
+    Vec2 size(const std::string& text, float letterHeight, bool bold, float wrapWidth = 0,
+              float pixelsPerUnit = kPixelsPerUnit) {
+        int px = int(std::lround(letterHeight * pixelsPerUnit));
+        int wrapPx = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * pixelsPerUnit))) : 0;
         auto r = cache_->get(text, px, bold, wrapPx, true, 0);
-        return {float(r.width) / kPixelsPerUnit, float(r.height) / kPixelsPerUnit};
+        return {float(r.width) / pixelsPerUnit, float(r.height) / pixelsPerUnit};
     }
     Vec2 size(const std::string& text, const Text& look) { return size(text, look.size, look.bold); }
+    // As the window draws `look` on a screen of `pixelsPerUnit`, wrapping included.
+    Vec2 drawn(const Text& look, float pixelsPerUnit) {
+        return size(look.text, look.size, look.bold, look.wrap ? look.wrapWidth : 0, pixelsPerUnit);
+    }
 
 private:
     SDL_Surface* surface_ = nullptr;

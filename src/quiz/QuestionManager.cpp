@@ -1,14 +1,48 @@
 #include "quiz/QuestionManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
+namespace {
+GameObject* questionPanel() { return findObject("Title_Question"); }
+}  // namespace
+
 void QuestionManager::awake() {
     if (auto* o = instrucTextObj.get()) instructionText = o->get<Text>();
     if (auto* o = titleTextObj.get()) titleText = o->get<Text>();
     if (auto* o = questionTextObj.get()) QuestionText = o->get<Text>();
+    current_ = this;
+    if (GameObject* b = boardObj.get())
+        if (auto* s = b->get<Sprite>()) board_ = {b->worldPosition().y, s->size.y};
+    if (GameObject* p = questionPanel())
+        if (auto* s = p->get<Sprite>()) panel_ = {p->worldPosition().y, s->size.y};
+}
+
+void QuestionManager::setQuestionLines(int lines) {
+    QuestionManager* self = current_.get();
+    Text* line = QuestionText.get();
+    if (!self || !line || lines < 1 || lines > 2 || lines == self->lines_) return;
+    self->lines_ = lines;
+    const float extra = float(lines - 1) * kLineHeight * line->size;
+    // Each grows downwards: its top edge stays, and what it carries stays where it is.
+    auto reshape = [extra](GameObject* o, Shape own) {
+        auto* s = o ? o->get<Sprite>() : nullptr;
+        if (!s) return;
+        std::vector<std::pair<GameObject*, Vec2>> kept;
+        for (GameObject* child : o->children()) kept.emplace_back(child, child->worldPosition());
+        o->setWorldPosition({o->worldPosition().x, own.y - extra / 2});
+        s->size.y = own.height + extra;
+        for (auto& [child, at] : kept) child->setWorldPosition(at);
+    };
+    reshape(self->boardObj.get(), self->board_);
+    reshape(questionPanel(), self->panel_);
+    // The question's lines stand in the middle of its grown panel.
+    if (GameObject* panel = questionPanel()) line->gameObject()->setWorldPosition(panel->worldPosition());
 }
 
 void QuestionManager::setTitleText(const std::string& text) {

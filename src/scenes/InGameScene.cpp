@@ -82,6 +82,7 @@ void Scenes::buildInGame(World& w) {
     qm->titleTextObj = title;
     qm->instrucTextObj = instruction;
     qm->questionTextObj = question;
+    qm->boardObj = board;
 
     GameObject* voice = w.create("QuestionAudio");
     voice->add<AudioSource>();

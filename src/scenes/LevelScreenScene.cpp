@@ -47,10 +47,15 @@ void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level,
     GameObject* b = sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
     Collider::box(*b, size);
     b->add<UiButton>([nav, level] { nav->gameSelect(level); });
-    sprite(w, "Icon", b, at + Vec2{0, size.y * 0.2f}, "images/" + icon, {iconSize, iconSize}, 11);
-    auto* label = text(w, "Label", b, at + Vec2{0, -size.y * 0.28f}, name, labelSize, Look::kInk, 12, true);
+    // The tile's light face leaves 8 % of the picture at the sides and top, 11 % at the bottom. The
+    // icon sits at the top of it; the name, on one line or two, in the middle of the room below.
+    const float faceLeft = -size.x * 0.42f, faceBottom = -size.y * 0.39f;
+    const float iconY = size.y * 0.42f - iconSize / 2;
+    sprite(w, "Icon", b, at + Vec2{0, iconY}, "images/" + icon, {iconSize, iconSize}, 11);
+    const float labelY = (iconY - iconSize / 2 + faceBottom) / 2;
+    auto* label = text(w, "Label", b, at + Vec2{0, labelY}, name, labelSize, Look::kInk, 12, true);
     label->get<Text>()->wrap = true;
-    label->get<Text>()->wrapWidth = size.x * 0.92f;
+    label->get<Text>()->wrapWidth = -2 * faceLeft - 0.16f;
 }
 
 void survivingObjects(World& w) {
@@ -97,9 +102,9 @@ void Scenes::buildLevelScreen(World& w) {
     // The families in the order a child reads the screen, then play-all.
     for (int i = 0; i < GameRegistry::familyCount(); ++i) {
         const GameFamily& f = *GameRegistry::family(i + 1);
-        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 1.1f, 0.3f);
+        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 0.95f, 0.26f);
     }
-    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.2f, 0.4f);
+    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.05f, 0.38f);
     addPetBowl(w, nav);
 
     GameObject* intro = w.create("Introduction");

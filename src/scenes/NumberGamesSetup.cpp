@@ -28,9 +28,11 @@ constexpr int kProductOrder = 4;
 
 constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots about 1.2 apart
 constexpr Vec2 kKey{0.84f, 0.72f};           // keys 0.93 apart across, 0.78 down
-constexpr Vec2 kWideKey{1.16f, 0.72f};       // Clear and Enter, 1.26 apart
+constexpr Vec2 kWideKey{1.2f, 0.72f};        // Clear and Enter, 1.26 apart
+// Small enough for "Clear" and "Enter" to keep clear of their keys' rounded edges.
+constexpr float kWideKeyLabel = 0.28f;
 constexpr Vec2 kScreen{2.9f, 0.74f};         // over the three key columns
-constexpr Vec2 kWideScreen{3.3f, 0.74f};     // room on the left for a text that starts at x 3.26
+constexpr Vec2 kWideScreen{3.7f, 0.74f};     // its face starts left of the text at x 3.26
 constexpr float kGridBox = 0.78f;            // grid cells 0.9 apart
 constexpr Vec2 kGrid{5.9f, 5.3f};            // holds the numbers, the sign and the boxes, border clear
 constexpr float kNumberBox = 1.36f;          // number boxes 1.4 to 1.5 apart
@@ -77,8 +79,8 @@ void furnishKeypad(KeypadGame& g, Vec2 screen, Text::Align screenAlign) {
     g.enterBtn = key("EnterKey", "images/key_enter", kWideKey, "enter");
     g.calcuScreen = picture("CalculatorScreen", "images/screen", screen);
     g.numBtntext = label("KeyLabel", 0.46f, kTextOrder, kKeyLabel);
-    g.clearBtntext = label("ClearLabel", 0.34f, kTextOrder, Color{190, 50, 50, 255}, "Clear");
-    g.enterBtntext = label("EnterLabel", 0.34f, kTextOrder, Color{40, 120, 40, 255}, "Enter");
+    g.clearBtntext = label("ClearLabel", kWideKeyLabel, kTextOrder, Color{190, 50, 50, 255}, "Clear");
+    g.enterBtntext = label("EnterLabel", kWideKeyLabel, kTextOrder, Color{40, 120, 40, 255}, "Enter");
     g.calcuScreentext = label("ScreenText", 0.5f, kTextOrder, kScreenText, "0", screenAlign);
     g.calbtnColor = kKeyLabel;
     g.CalScreenColor = kScreenText;

@@ -25,7 +25,7 @@ constexpr int kLowButtonOrder = 1;
 void Scenes::addScienceAndMathChoiceGames(GameObject& gameManager) {
     auto* science = addQuizGame<ScienceDictionary>(gameManager, 1.0f);
     science->btnPrefab = touchButton("AnswerButton", "sciencedictionary", {4.2f, 1.47f}, kButtonOrder);
-    science->textPrefab = labelTemplate("AnswerLabel", 0.38f, kButtonOrder + 1);
+    science->textPrefab = labelTemplate("AnswerLabel", 0.36f, kButtonOrder + 1);
 
     auto* periodic = addQuizGame<PeriodicTable>(gameManager, 1.0f);
     periodic->btnPrefab = touchButton("AnswerButton", "periodictable", {3.6f, 1.26f}, kButtonOrder);

@@ -93,6 +93,9 @@ void ChoiceGame::SetupQuestion() {
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {
         if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text);
+        // A question on two lines gets a panel that holds them.
+        Text* line = QuestionManager::QuestionText.get();
+        QuestionManager::setQuestionLines(fittedQuestion_.text && line && line->wrap ? 2 : 1);
         startRoutine(QuestionManager::setQuestionText(text));
     }
 
@@ -249,6 +252,7 @@ void ChoiceGame::endQuestion() {
     // A game that hid the panel always shows it again, so the next game has its lines.
     if (v.panelAtEnd == Panel::ShowAfterMessage || (v.hidePanel && v.panelAtEnd == Panel::Leave)) setPanelShown(true);
     restoreLine(fittedQuestion_);
+    QuestionManager::setQuestionLines(1);
     restoreLine(fittedInstruction_);
     if (v.wrapInstruction) setInstructionWrap(false);
     onQuestionEnd();

@@ -17,6 +17,7 @@ ChoiceValues ScienceDictionary::values() const {
     v.labelsColoured = false;
     v.hasQuestionLine = false;
     v.wrapInstruction = true;
+    v.fitInstruction = true;  // a long definition on two smaller lines, clear of the board's edge
     v.hidePanel = true;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;
     v.moveTarget = {1.75f, 0.0f};

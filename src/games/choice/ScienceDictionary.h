@@ -20,7 +20,7 @@ public:
 
     // While a definition is up its line stands lower, in the room the hidden panel leaves, so
     // that two or three wrapped lines stay clear of the title.
-    static constexpr float kDefinitionY = 3.2f;
+    static constexpr float kDefinitionY = 3.33f;
 
 protected:
     ChoiceValues values() const override;
