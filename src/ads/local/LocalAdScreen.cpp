@@ -18,7 +18,7 @@ constexpr Vec2 kScreen{2 * Camera::kHalfWidth, 2 * Camera::kHalfHeight};
 constexpr Vec2 kCreativeSize{15.6f, 8.78f};  // 16:9, a frame of backdrop around it
 constexpr Vec2 kMarkAt{-Camera::kHalfWidth + 0.75f, Camera::kHalfHeight - 0.45f};
 constexpr Vec2 kCloseAt{Camera::kHalfWidth - 0.6f, Camera::kHalfHeight - 0.6f};
-constexpr Vec2 kCountdownAt{Camera::kHalfWidth - 1.9f, Camera::kHalfHeight - 0.6f};
+constexpr Vec2 kCountdownAt{Camera::kHalfWidth - 1.7f, Camera::kHalfHeight - 0.6f};
 const char* const kTune = "audio/ads/video-tune";
 
 GameObject* sprite(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image, Vec2 size,
@@ -91,8 +91,9 @@ void LocalAdScreen::build() {
 
     GameObject* mark = sprite(w, "AdMark", root, kMarkAt, "images/ad_mark", {1.2f, 0.6f}, kOrder + 2);
     label(w, "AdMarkText", mark, kMarkAt + Vec2{0, -0.02f}, "Ad", 0.38f, Color{40, 40, 40, 255}, kOrder + 3);
-    label(w, "AdNetwork", root, kMarkAt + Vec2{2.0f, -0.02f}, look.network, 0.26f, Color{255, 255, 255, 230},
-          kOrder + 3);
+    GameObject* network = label(w, "AdNetwork", root, kMarkAt + Vec2{0.8f, -0.02f}, look.network, 0.26f,
+                                Color{255, 255, 255, 230}, kOrder + 3);
+    network->get<Text>()->align = Text::Align::Left;
 
     GameObject* closeButton = sprite(w, "AdCloseButton", root, kCloseAt, "images/ad_close", {0.9f, 0.9f}, kOrder + 4);
     Collider::box(*closeButton, {0.9f, 0.9f});
@@ -103,7 +104,8 @@ void LocalAdScreen::build() {
     closeButton->setActive(look.closeAfterSeconds <= 0);
 
     if (look.video) {
-        label(w, "AdCountdown", root, kCountdownAt, std::to_string(int(std::ceil(look.videoSeconds))), 0.45f,
+        sprite(w, "AdTimer", root, kCountdownAt, "images/ad_timer", {0.9f, 0.9f}, kOrder + 3);
+        label(w, "AdCountdown", root, kCountdownAt + Vec2{0, -0.02f}, std::to_string(int(std::ceil(look.videoSeconds))), 0.45f,
               Color{255, 255, 255, 255}, kOrder + 4);
         root->add<AudioSource>(AudioClip::load(kTune), true);
     }
