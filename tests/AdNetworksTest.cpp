@@ -20,6 +20,7 @@
 #include "engine/ModalLayer.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "scenes/Scenes.h"
 
 using namespace adtest;
@@ -59,6 +60,7 @@ struct NetworkScene {
         Log::setEcho(false);
         Log::take();
         Platform::takeOpenedLinks();
+        SdlImageCodec::install();  // the creatives are PNGs the networks decode
         PublisherSettings s = server.settings();
         s.localAdmobMode = admobMode;
         s.localSuperAwesomeMode = saMode;
@@ -139,6 +141,31 @@ TEST(LocalAdmob, FillsShowsFullScreenClosesOnceAndLoadsTheNextThreeSecondsLater)
     // The next load was asked for three seconds after the show, and fills.
     ASSERT_TRUE(runUntil(s.world, [&] { return s.admob->admobInterstitualReceived; }));
     EXPECT_GE(s.localAdmob->loadRequests, 2);
+    EXPECT_EQ(s.world.pictures().size(), 1u) << "the shown creative's picture went with its ad";
+}
+
+TEST(LocalAdmob, WhatTheServerSendsIsCheckedBeforeItIsShown) {
+    struct Case {
+        const char* path;
+        const char* body;
+        const char* line;
+    } cases[] = {
+        {"ads/admob/inventory.json", R"({"interstitial": [{"file": "../../settings.json"}]})",
+         "Interstitial Failed to load: inventory names a file it may not: ../../settings.json"},
+        {"ads/admob/inventory.json", R"({"interstitial": [{"file": "a/b.png"}]})",
+         "Interstitial Failed to load: inventory names a file it may not: a/b.png"},
+        {"ads/admob/inventory.json", "<html>", "Interstitial Failed to load: inventory is not a JSON object"},
+        {"ads/admob/counting-cove.png", "<html>not a picture</html>",
+         "Interstitial Failed to load: Creative not readable: counting-cove.png"},
+    };
+    for (auto& c : cases) {
+        NetworkScene s;
+        s.server.answer(c.path, {200, c.body});
+        ASSERT_TRUE(runUntil(s.world, [&] { return s.loggedStarting("Interstitial Failed to load"); })) << c.body;
+        EXPECT_TRUE(s.logged(c.line)) << c.body;
+        EXPECT_FALSE(s.admob->admobInterstitualReceived);
+        EXPECT_EQ(s.world.pictures().size(), 0u);
+    }
 }
 
 TEST(LocalAdmob, TwoShowsInARowTheSecondAsksForALoadAndFallsBack) {

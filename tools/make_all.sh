@@ -9,5 +9,6 @@ tools/make_voices.sh
 tools/make_effects.sh
 tools/make_music.sh
 tools/make_ad_sounds.sh
+tools/make_ad_creatives.sh
 python3 tools/compose_owl.py
 python3 tools/check_assets.py

@@ -8,22 +8,12 @@ bool LocalAdInventory::safeFileName(const std::string& name) {
     auto dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot > 64) return false;
     std::string ext = name.substr(dot);
-    if (ext != ".svg" && ext != ".png") return false;
+    if (ext != ".png" && ext != ".jpg") return false;
     for (size_t i = 0; i < dot; ++i) {
         unsigned char c = name[i];
         if (!std::isalnum(c) && c != '-' && c != '_') return false;
     }
     return true;
-}
-
-bool LocalAdInventory::looksLikePicture(const std::string& name, const std::string& bytes) {
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0)
-        return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
-    return bytes.find("<svg") != std::string::npos;
-}
-
-std::string LocalAdInventory::resourceFor(const std::string& networkFolder, const std::string& file) {
-    return "publisher/ads/" + networkFolder + "/" + file.substr(0, file.rfind('.'));
 }
 
 bool LocalAdInventory::read(const std::string& text, const std::string& format, std::vector<Creative>& out,

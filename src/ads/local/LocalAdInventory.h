@@ -6,22 +6,18 @@
 // holds it ("inventory.json" in the network's folder), and the check on each creative's bytes.
 namespace LocalAdInventory {
 struct Creative {
-    std::string file;      // "counting-cove.svg": a plain name in the network's folder
+    std::string file;      // "counting-cove.png": a plain name in the network's folder
     std::string title, tagline;  // drawn over the picture
     double seconds = 5;    // a video's length
-    std::string picture;   // its picture resource, once fetched
+    std::string picture;   // its picture in the world's picture store, once fetched and decoded
 };
 // Creatives listed under `format` ("interstitial" or "video"). False with `error` set when the
 // list is not what a network serves.
 bool read(const std::string& text, const std::string& format, std::vector<Creative>& out, std::string& error);
 // A name from the server never leaves the network's folder: letters, digits, '-' and '_', then
-// ".svg" or ".png".
+// ".png" or ".jpg".
 bool safeFileName(const std::string& name);
-// The bytes are a picture of a kind the creative's name says.
-bool looksLikePicture(const std::string& name, const std::string& bytes);
-// The creative's picture resource under the assets folder, where this build ships the same
-// publisher files the server holds ("publisher/ads/admob/counting-cove").
-std::string resourceFor(const std::string& networkFolder, const std::string& file);
 constexpr size_t kMaxListBytes = 64 * 1024;
 constexpr size_t kMaxCreativeBytes = 512 * 1024;
+constexpr int kMaxCreativeSide = 2048;
 }  // namespace LocalAdInventory

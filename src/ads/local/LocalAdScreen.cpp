@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/ModalLayer.h"
+#include "engine/PictureStore.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
@@ -135,6 +136,10 @@ void LocalAdScreen::update(float dt) {
         if (auto* tune = root->get<AudioSource>()) tune->stop();
         if (onEnded_) onEnded_();
     }
+}
+
+void LocalAdScreen::onDestroy() {
+    if (PictureStore::isStoreName(look.creative)) world().pictures().release(look.creative);
 }
 
 void LocalAdScreen::close() {

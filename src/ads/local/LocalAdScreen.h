@@ -13,7 +13,7 @@ public:
     COMPONENT_NAME(LocalAdScreen)
     struct Look {
         std::string name;      // the overlay object's name ("LocalAdmobInterstitial", ...)
-        std::string creative;  // picture resource
+        std::string creative;  // picture, from the world's picture store; released with the ad
         std::string title, tagline;  // the advertised app, over the picture
         std::string network;   // shown beside the mark, small
         bool video = false;
@@ -29,6 +29,7 @@ public:
                                std::function<void()> onEnded = {});
 
     void update(float dt) override;
+    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
     void close();
 

@@ -5,6 +5,8 @@
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
 #include "engine/Download.h"
+#include "engine/PictureStore.h"
+#include "engine/Pictures.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -32,7 +34,10 @@ public:
         LocalAdInventory::Creative creative = std::move(creative_);
         creative_ = {};
         if (creative.picture.empty()) return network->startRoutine(network->deliver(this, "The ad is not ready."));
-        if (network->mode == "fail-show") return network->startRoutine(network->deliver(this, "The ad could not be shown."));
+        if (network->mode == "fail-show") {
+            network->world().pictures().release(creative.picture);
+            return network->startRoutine(network->deliver(this, "The ad could not be shown."));
+        }
         LocalAdScreen::Look look;
         look.name = "LocalAdmobInterstitial";
         look.creative = creative.picture;
@@ -49,16 +54,23 @@ public:
 
     void filled(const LocalAdInventory::Creative& creative) {
         loading_ = false;
+        forget();
         creative_ = creative;
         OnAdLoaded.fire();
     }
     void failed(const std::string& message) {
         loading_ = false;
-        creative_ = {};
+        forget();
         OnAdFailedToLoad.fire(message);
     }
 
 private:
+    // A loaded creative that will not be shown gives its picture back.
+    void forget() {
+        if (auto* network = network_.get(); network && !creative_.picture.empty())
+            network->world().pictures().release(creative_.picture);
+        creative_ = {};
+    }
     Ref<LocalAdmobNetwork> network_;
     std::string adUnitId_;
     LocalAdInventory::Creative creative_;  // the loaded one; no picture when nothing is loaded
@@ -87,10 +99,18 @@ Routine LocalAdmobNetwork::fill(Ref<LocalAdmobInterstitial> ad) {
                                  {.maxBytes = LocalAdInventory::kMaxCreativeBytes, .timeoutSeconds = 10});
     co_await picture->wait();
     if (!ad.get()) co_return;
-    if (!picture->ok() || !LocalAdInventory::looksLikePicture(pick.file, picture->text()))
-        co_return ad->failed("Creative not fetched: " + pick.file);
-    pick.picture = LocalAdInventory::resourceFor("admob", pick.file);
+    if (!picture->ok()) co_return ad->failed("Creative not fetched: " + pick.file);
+    pick.picture = decodeCreative(picture->bytes());
+    if (pick.picture.empty()) co_return ad->failed("Creative not readable: " + pick.file);
     ad->filled(pick);
+}
+
+std::string LocalAdmobNetwork::decodeCreative(const std::vector<unsigned char>& bytes) {
+    RgbaImage image;
+    std::string error;
+    Pictures::Limits limits{.maxBytes = LocalAdInventory::kMaxCreativeBytes, .maxSide = LocalAdInventory::kMaxCreativeSide};
+    if (!Pictures::decode(bytes, image, error, limits)) return "";
+    return world().pictures().add(std::move(image));
 }
 
 // A failed show is reported on a later frame, as a network's callbacks are.

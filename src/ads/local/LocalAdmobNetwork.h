@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/AdmobClient.h"
 #include "engine/Component.h"
@@ -30,5 +31,7 @@ private:
     friend class LocalAdmobInterstitial;
     Routine fill(Ref<LocalAdmobInterstitial> ad);
     Routine deliver(Ref<LocalAdmobInterstitial> ad, std::string failure);
+    // The creative's picture in the world's store; empty when the bytes are no picture.
+    std::string decodeCreative(const std::vector<unsigned char>& bytes);
     int nextCreative_ = 0;
 };

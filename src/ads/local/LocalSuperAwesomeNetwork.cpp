@@ -5,6 +5,8 @@
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
 #include "engine/Download.h"
+#include "engine/PictureStore.h"
+#include "engine/Pictures.h"
 #include "engine/World.h"
 
 using SuperAwesome::SAEvent;
@@ -29,7 +31,10 @@ void LocalSuperAwesomeFormat::play(int placementId) {
     look.video = video_;
     look.videoSeconds = it->second.seconds;
     loaded.erase(it);
-    if (network_.mode == "fail-show") return report(placementId, SAEvent::adFailedToShow);
+    if (network_.mode == "fail-show") {
+        network_.world().pictures().release(look.creative);
+        return report(placementId, SAEvent::adFailedToShow);
+    }
     look.name = video_ ? "LocalSuperAwesomeVideo" : "LocalSuperAwesomeInterstitial";
     look.network = "Local SuperAwesome";
     // The video's close button, when switched on, comes with the policy's delay; otherwise at its end.
@@ -73,10 +78,12 @@ Routine LocalSuperAwesomeNetwork::fill(LocalSuperAwesomeFormat* format, int plac
     auto picture = Download::get(baseUrl + "superawesome/" + pick.file,
                                  {.maxBytes = LocalAdInventory::kMaxCreativeBytes, .timeoutSeconds = 10});
     co_await picture->wait();
-    if (!picture->ok() || !LocalAdInventory::looksLikePicture(pick.file, picture->text()))
-        co_return fail(SAEvent::adFailedToLoad);
+    if (!picture->ok()) co_return fail(SAEvent::adFailedToLoad);
+    RgbaImage image;
+    Pictures::Limits limits{.maxBytes = LocalAdInventory::kMaxCreativeBytes, .maxSide = LocalAdInventory::kMaxCreativeSide};
+    if (!Pictures::decode(picture->bytes(), image, error, limits)) co_return fail(SAEvent::adFailedToLoad);
     format->loading[placementId] = false;
-    pick.picture = LocalAdInventory::resourceFor("superawesome", pick.file);
+    pick.picture = world().pictures().add(std::move(image));
     format->loaded[placementId] = pick;
     format->report(placementId, SAEvent::adLoaded);
 }
