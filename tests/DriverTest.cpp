@@ -12,6 +12,8 @@
 
 #include "app/GameApp.h"
 #include "driver/Driver.h"
+#include "engine/Sprite.h"
+#include "engine/AlphaGroup.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -104,6 +106,14 @@ TEST_F(DriverTest, MalformedCommandsAnswerAnErrorAndChangeNothing) {
         {"advance inf", "finite"},
         {"advance -INFINITY", "finite"},
         {"advance 1e400", "not a number"},
+        // Decimal only: strtod's hexadecimal (0x10 ran 16 s) and its blanks are refused.
+        {"advance 0x10", "not a number: 0x10"},
+        {"advance 0X1p4", "not a number"},
+        {"advance 1e", "not a number"},
+        {"advance .", "not a number"},
+        {"advance +-1", "not a number"},
+        {"level 0x5", "not a number"},
+        {"tap 0x1 0", "X is not a number"},
         {"advance -1", "negative"},
         {"advance 1e7", "at most"},
         {"level", "usage: level N"},
@@ -240,6 +250,49 @@ TEST_F(DriverTest, TextsReadTheNamedTextObjects) {
     world().create("InstructionText", panel);  // no Text on it
     json expected = {{"title", "Count the owls"}, {"instruction", ""}, {"question", "How many?"}};
     EXPECT_EQ(ask("texts"), expected);
+}
+
+TEST_F(DriverTest, TextsAndDumpShowOnlyWhatIsDrawn) {
+    const char* names[] = {"TitleText", "InstructionText", "QuestionText"};
+    world().forEachObject([&](GameObject& o) {
+        for (const char* n : names)
+            if (o.name == n) world().destroy(&o);
+    });
+    GameObject* panel = world().create("Title_Question");
+    auto* group = panel->add<AlphaGroup>();
+    GameObject* question = world().create("QuestionText", panel);
+    Text* line = question->add<Text>();
+    line->text = "Which word is a verb?";  // the line of the game before
+    GameObject* box = world().create("Box");
+    Sprite* sprite = box->add<Sprite>();
+
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"shown", [] {}, true},
+        {"text hidden", [&] { line->visible = false; }, false},
+        {"group faded out", [&] { group->alpha = 0; }, false},
+        {"group half faded", [&] { group->alpha = 0.5f; }, true},
+        {"object inactive", [&] { question->setActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        line->visible = true;
+        group->alpha = 1;
+        question->setActive(true);
+        c.set();
+        EXPECT_EQ(ask("texts")["question"], c.shown ? "Which word is a verb?" : "");
+    }
+
+    line->visible = false;
+    sprite->visible = false;
+    EXPECT_EQ(ask("find QuestionText")["object"]["components"]["Text"]["visible"], false);
+    EXPECT_EQ(ask("find Box")["object"]["components"]["Sprite"]["visible"], false);
+    sprite->visible = true;
+    EXPECT_EQ(ask("find Box")["object"]["components"]["Sprite"]["visible"], true);
 }
 
 TEST_F(DriverTest, RecordsAreReportedOnceSinceTheLastCall) {

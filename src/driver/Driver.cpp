@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/AlphaGroup.h"
 #include "engine/InputField.h"
 #include "engine/Key.h"
 #include "engine/Log.h"
@@ -46,7 +47,38 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// Decimal only: [+-]digits[.digits][e[+-]digits]. strtod would also take "0x10", "inf" and
+// leading blanks, which the documentation promises to refuse.
+bool decimal(const std::string& w) {
+    size_t i = 0, n = w.size();
+    auto digits = [&] {
+        size_t start = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(w[i]))) ++i;
+        return i - start;
+    };
+    if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+    size_t whole = digits(), fraction = 0;
+    if (i < n && w[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole + fraction == 0) return false;
+    if (i < n && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == n;
+}
+
 double number(const std::string& word, const char* what) {
+    if (!decimal(word)) {
+        std::string lower;
+        for (char c : word) lower += char(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos)
+            throw BadCommand{std::string(what) + " must be finite: " + word};
+        throw BadCommand{std::string(what) + " is not a number: " + word};
+    }
     double v = 0;
     size_t used = 0;
     try {
@@ -117,10 +149,28 @@ json valueJson(const Value& v) {
         v);
 }
 
-std::string textOf(World& world, const char* name) {
-    GameObject* o = lookup(world, name);
-    Text* t = o ? o->get<Text>() : nullptr;
-    return t ? t->text : std::string();
+// Whether the text is on the screen: its object active, the text not hidden, and no alpha group
+// above it faded out.
+bool drawn(const GameObject& o, const Text& t) {
+    if (!o.activeInHierarchy() || !t.visible) return false;
+    for (const GameObject* a = &o; a; a = a->parent())
+        if (auto* g = a->get<AlphaGroup>(); g && g->alpha <= 0) return false;
+    return true;
+}
+
+// The drawn text of the object named `name`; "" when none is drawn (a hidden line of the game
+// before keeps its text, but the child does not see it).
+std::string shownText(World& world, const char* name) {
+    std::string out;
+    bool found = false;
+    world.forEachObject([&](GameObject& o) {
+        if (found || o.name != name) return;
+        if (Text* t = o.get<Text>(); t && drawn(o, *t)) {
+            out = t->text;
+            found = true;
+        }
+    });
+    return out;
 }
 
 const char* const kCommands =
@@ -204,9 +254,9 @@ json Driver::answerFor(const std::string& rawLine) {
     }
     if (command == "texts") {
         expectArgs(args, 0, 0, "texts");
-        return {{"title", textOf(world, "TitleText")},
-                {"instruction", textOf(world, "InstructionText")},
-                {"question", textOf(world, "QuestionText")}};
+        return {{"title", shownText(world, "TitleText")},
+                {"instruction", shownText(world, "InstructionText")},
+                {"question", shownText(world, "QuestionText")}};
     }
     if (command == "tap" || command == "press" || command == "release") {
         std::string usage = command + " X Y";

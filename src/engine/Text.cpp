@@ -3,5 +3,6 @@
 #include <nlohmann/json.hpp>
 
 void Text::dump(nlohmann::json& out) const {
-    out = {{"text", text}, {"color", color.hex()}, {"order", order}, {"wrap", wrap}, {"size", size}};
+    out = {{"text", text}, {"color", color.hex()}, {"order", order}, {"wrap", wrap}, {"size", size},
+           {"visible", visible}};
 }
