@@ -77,7 +77,7 @@ TEST(ChoiceGame, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterTheEndWait)
         GameObject* b = s.button(right);
         Vec2 at = b->worldPosition();
         int solvedBefore = ScoreManager::Instance()->questionNumber;
-        ParticleManager::particle1 = nullptr;
+        ParticleManager::bursts(s.world()).particle1 = nullptr;
 
         ASSERT_EQ(s.tap(b), b);
 
@@ -93,7 +93,7 @@ TEST(ChoiceGame, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterTheEndWait)
                 EXPECT_TRUE(hasTween(s.world().tweens().runningOn(s.button(i)), Tweens::Kind::Scale, {0, 0}, 1, 0));
             }
         }
-        GameObject* burst = ParticleManager::particle1.get();
+        GameObject* burst = ParticleManager::bursts(s.world()).particle1.get();
         if (c.burstAtPick) {
             ASSERT_NE(burst, nullptr);
             EXPECT_LT(distance(burst->worldPosition(), at), 1e-4f);

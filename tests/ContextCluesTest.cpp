@@ -45,16 +45,16 @@ TEST(ContextClues, TheCompletedSentenceAndTheBurstComeThreeSecondsAfterTheRightP
     s.advance(1.0);
     EXPECT_EQ(s.question(), gapped);
 
-    ParticleManager::particle1 = nullptr;
+    ParticleManager::bursts(s.world()).particle1 = nullptr;
     s.tap(s.button(s.rightSlot()));
     s.advance(2.9);
     EXPECT_EQ(s.question(), gapped);
-    EXPECT_EQ(ParticleManager::particle1.get(), nullptr);
+    EXPECT_EQ(ParticleManager::bursts(s.world()).particle1.get(), nullptr);
 
     s.advance(0.15);
     EXPECT_EQ(s.question(), completed(row));
-    ASSERT_NE(ParticleManager::particle1.get(), nullptr);
-    EXPECT_LT(distance(ParticleManager::particle1->worldPosition(), {1.75f, -1.63f}), 1e-3f);
+    ASSERT_NE(ParticleManager::bursts(s.world()).particle1.get(), nullptr);
+    EXPECT_LT(distance(ParticleManager::bursts(s.world()).particle1->worldPosition(), {1.75f, -1.63f}), 1e-3f);
 
     s.advance(3.8);  // 6.85 s: the sentence is still up, the question too
     EXPECT_EQ(s.question(), completed(row));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,9 +194,9 @@ TEST(GameDecider, LevelOutsideTheRangeStartsNothingButStillRaisesTheQuestionHook
         int n = 0;
         void hit() { ++n; }
     } fired;
-    GameDecider::OnQuestionFired.add(Hook::callback<&Counter::hit>(&fired));
+    GameDecider::hooks(s.world).OnQuestionFired.add(Hook::callback<&Counter::hit>(&fired));
     s.begin();
-    GameDecider::OnQuestionFired.remove(Hook::callback<&Counter::hit>(&fired));
+    GameDecider::hooks(s.world).OnQuestionFired.remove(Hook::callback<&Counter::hit>(&fired));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(fired.n, 1);
     EXPECT_EQ(s.alpha(1) + s.alpha(2) + s.alpha(3), 0.0f);
@@ -316,14 +317,14 @@ TEST(ScoreAndBursts, CounterIsPerVisitAndBurstsOverlapForASecond) {
     EXPECT_EQ(ScoreManager::Instance(), score);
     EXPECT_EQ(score->questionNumber, 1);
 
-    ParticleManager::playParticle("blast", {1, 1});
+    ParticleManager::playParticle(s.world(), "blast", {1, 1});
     s.advance(0.5);
-    ParticleManager::playParticle("blast", {2, 2});
-    ParticleManager::playParticle("sparkle", {3, 3});
+    ParticleManager::playParticle(s.world(), "blast", {2, 2});
+    ParticleManager::playParticle(s.world(), "sparkle", {3, 3});
     int bursts = 0;
     s.world().forEachObject([&](GameObject& o) { bursts += o.name == "blast"; });
     EXPECT_EQ(bursts, 2);
-    EXPECT_EQ(ParticleManager::particle1->worldPosition(), (Vec2{2, 2}));
+    EXPECT_EQ(ParticleManager::bursts(s.world()).particle1->worldPosition(), (Vec2{2, 2}));
     s.advance(0.6);
     bursts = 0;
     s.world().forEachObject([&](GameObject& o) { bursts += o.name == "blast"; });
@@ -356,4 +357,20 @@ TEST(QuizGame, AnEndOfTheQuestionBeforeNeverEndsTheNewOne) {
         EXPECT_EQ(g->groupObject.get(), fresh);
         EXPECT_FALSE(fresh->destroyed());
     }
+}
+
+TEST(GameDecider, AWorldRaisesOnlyItsOwnQuestionHooksAndTheyGoWithIt) {
+    struct Counter {
+        int n = 0;
+        void hit() { ++n; }
+    } fired;
+    auto first = std::make_unique<World>();
+    World second;
+    GameDecider::hooks(*first).OnQuestionFired.add(Hook::callback<&Counter::hit>(&fired));
+    GameDecider::hooks(second).OnQuestionFired.raise();
+    EXPECT_EQ(fired.n, 0);
+    GameDecider::hooks(*first).OnQuestionFired.raise();
+    EXPECT_EQ(fired.n, 1);
+    first.reset();  // its callbacks with it, whatever their owner
+    EXPECT_EQ(GameDecider::hooks(second).OnQuestionFired.size(), 0u);
 }

@@ -111,7 +111,7 @@ TEST_P(ScienceMathPick, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterFour
         else
             EXPECT_TRUE(b->world().tweens().runningOn(b).empty()) << "the other numbers stay in view";
     }
-    GameObject* burst = ParticleManager::particle1.get();
+    GameObject* burst = ParticleManager::bursts(scene.s.world()).particle1.get();
     ASSERT_NE(burst, nullptr);
     EXPECT_NEAR(burst->worldPosition().x, at.x, 1e-4);
     EXPECT_NEAR(burst->worldPosition().y, at.y, 1e-4);

@@ -153,8 +153,8 @@ TEST(SortingGame, ARightPickNodsLightsTheLabelGrowsAndShrinksBackAndBursts) {
         sc.s.tap(item);
         EXPECT_EQ(owlState(sc), "Yes");
         EXPECT_EQ(textColor(g->btnText(r)), g->answerColor);
-        ASSERT_TRUE(ParticleManager::particle1);
-        EXPECT_EQ(ParticleManager::particle1->worldPosition(), at);
+        ASSERT_TRUE(ParticleManager::bursts(sc.s.world()).particle1);
+        EXPECT_EQ(ParticleManager::bursts(sc.s.world()).particle1->worldPosition(), at);
         std::vector<std::string> sounds = sc.s.sounds();
         EXPECT_EQ(count(sounds, "audio/positive/positive-"), 1);
         EXPECT_EQ(count(sounds, "audio/fx/correct"), 1);

@@ -4,14 +4,19 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 
-// The right and wrong sound effects of the game scene. A new effect cuts off the one playing.
+// The right and wrong sound effects of the game scene, on the scene's one AudioFx (the first copy
+// wins). A new effect cuts off the one playing. Nothing plays in a world without one.
 class AudioFx : public Component {
 public:
     COMPONENT_NAME(AudioFx)
-    static void playCorrectAudio();
-    static void playWrongAudio();
+    static void playCorrectAudio(World& world);
+    static void playWrongAudio(World& world);
+    void awake() override;
     void start() override;
 
-    static inline Ref<AudioSource> audioFx;
-    static inline std::shared_ptr<AudioClip> correctFx, wrongFx;
+    Ref<AudioSource> audioFx;
+    std::shared_ptr<AudioClip> correctFx, wrongFx;
+
+private:
+    void play(std::shared_ptr<AudioClip>& clip, const char* path);
 };

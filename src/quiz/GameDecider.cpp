@@ -111,8 +111,10 @@ void GameDecider::OnStartGame() {
     startQuestion();
 }
 
-void GameDecider::startQuestion() { OnQuestionFired.raise(); }
-void GameDecider::finishQuestion() { OnQuestionFinished.raise(); }
+GameDecider::Hooks& GameDecider::hooks(World& world) { return world.services().get<Hooks>(); }
+
+void GameDecider::startQuestion() { hooks(world()).OnQuestionFired.raise(); }
+void GameDecider::finishQuestion() { hooks(world()).OnQuestionFinished.raise(); }
 
 void GameDecider::characterYes() {
     if (anim) anim->play("Yes");

@@ -13,8 +13,13 @@ class QuizGame;
 class GameDecider : public Component {
 public:
     COMPONENT_NAME(GameDecider)
-    static inline Hook OnQuestionFired;
-    static inline Hook OnQuestionFinished;
+    // Raised before each question and at its end; each world has its own pair, so a callback of
+    // one world is never raised by another. GameDecider::hooks(world()).OnQuestionFired.add(...)
+    struct Hooks {
+        Hook OnQuestionFired;
+        Hook OnQuestionFinished;
+    };
+    static Hooks& hooks(World& world);
 
     void start() override;
     void dump(nlohmann::json& out) const override;

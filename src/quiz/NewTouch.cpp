@@ -35,9 +35,9 @@ void NewTouch::onPointerDown(Vec2) {
     Log::line(std::to_string(answerNumber) + " " + std::to_string(correctAnswer));
     if (answerNumber == correctAnswer) {
         if (game_) game_->correctPick(numberBtn);
-        AudioFx::playCorrectAudio();
+        AudioFx::playCorrectAudio(world());
     } else {
-        AudioFx::playWrongAudio();
+        AudioFx::playWrongAudio(world());
         if (game_) game_->wrongPick(numberBtn);
     }
 }

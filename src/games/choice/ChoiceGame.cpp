@@ -232,7 +232,7 @@ void ChoiceGame::wrongPick(int btnNum) {
 }
 
 void ChoiceGame::burstAt(int slot) {
-    if (GameObject* b = validSlot(slot) ? btn(slot) : nullptr) ParticleManager::playParticle("blast", b->worldPosition());
+    if (GameObject* b = validSlot(slot) ? btn(slot) : nullptr) ParticleManager::playParticle(world(), "blast", b->worldPosition());
 }
 
 void ChoiceGame::colourLabel(int slot, Color color) {

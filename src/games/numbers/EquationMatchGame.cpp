@@ -119,7 +119,7 @@ void EquationMatchGame::checkCorrectAnswer() {
         startRoutine(backbuttons());
         if (gameDecider) gameDecider->characterYes();
         QuestionAnswerAudio::playPositiveAudio();
-        AudioFx::playCorrectAudio();
+        AudioFx::playCorrectAudio(world());
         ++currentCorrect;
         return;
     }
@@ -128,7 +128,7 @@ void EquationMatchGame::checkCorrectAnswer() {
     if (GameObject* b = alive(rightBtns[size_t(answerRight)])) world().tweens().kill(b);
     if (gameDecider) gameDecider->characterNo();
     QuestionAnswerAudio::playNegativeAudio();
-    AudioFx::playWrongAudio();
+    AudioFx::playWrongAudio(world());
     restoreLayout(true);
 }
 
@@ -172,7 +172,7 @@ Routine EquationMatchGame::backbuttons() {
     co_await wait(kBurstWait);
     if (!stillQuestion(id)) co_return;
     for (GameObject* b : {alive(leftBtns[left]), alive(rightBtns[right])})
-        if (b) ParticleManager::playParticle("blast", b->worldPosition());
+        if (b) ParticleManager::playParticle(world(), "blast", b->worldPosition());
     co_await wait(kRemoveWait);
     if (!stillQuestion(id)) co_return;
     for (GameObject* b : {alive(leftBtns[left]), alive(rightBtns[right])})

@@ -146,8 +146,8 @@ void Multiplication::checkNumber() {
     if (s && !s->boxStatus && typedNumber() == answerNum[size_t(box)]) {
         GameObject* o = singleBox[size_t(box)].get();
         if (gameDecider) gameDecider->characterYes();
-        AudioFx::playCorrectAudio();
-        ParticleManager::playParticle("blast", o->worldPosition());
+        AudioFx::playCorrectAudio(world());
+        ParticleManager::playParticle(world(), "blast", o->worldPosition());
         s->boxStatus = true;
         if (GameObject* label = alive(singleBoxtext[size_t(box)]))
             if (auto* t = label->get<Text>()) t->color = textcolor;
@@ -164,7 +164,7 @@ void Multiplication::checkNumber() {
         }
     } else {
         if (gameDecider) gameDecider->characterNo();
-        AudioFx::playWrongAudio();
+        AudioFx::playWrongAudio(world());
         QuestionAnswerAudio::playNegativeAudio();
     }
     clearNumber();

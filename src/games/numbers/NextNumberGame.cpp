@@ -82,7 +82,7 @@ void NextNumberGame::checkNumber() {
         clearNumber();
         if (gameDecider) gameDecider->characterNo();
         QuestionAnswerAudio::playNegativeAudio();
-        AudioFx::playWrongAudio();
+        AudioFx::playWrongAudio(world());
         return;
     }
     answered_ = true;
@@ -93,7 +93,7 @@ void NextNumberGame::checkNumber() {
             t->order = 3;
         }
         if (Sprite* s = box->get<Sprite>()) s->order = 2;
-        ParticleManager::playParticle("blast", box->worldPosition());
+        ParticleManager::playParticle(world(), "blast", box->worldPosition());
         world().tweens().scale(box, {own.x * 2, own.y * 2}, 1.0f);
         world().tweens().scale(box, own, 1.0f, {.delay = 1.0f, .onComplete = {}});
     }
@@ -102,7 +102,7 @@ void NextNumberGame::checkNumber() {
     QuestionAnswerAudio::playPositiveAudio();
     if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
     startRoutine(delayedDestroyObjects());
-    AudioFx::playCorrectAudio();
+    AudioFx::playCorrectAudio(world());
     // The typed number stays on the screen.
 }
 

@@ -76,17 +76,17 @@ void InDecrease::checkDistanceBtn(int btnNum) {
         markFound(btnNum);
         if (gameDecider) gameDecider->characterYes();
         QuestionAnswerAudio::playPositiveAudio();
-        AudioFx::playCorrectAudio();
+        AudioFx::playCorrectAudio(world());
         target->setActive(false);
         setColliders(number, false);
         setLabelColor(btnNum, answerColor);
         number->setWorldPosition(at);
-        ParticleManager::playParticle("blast", at);
+        ParticleManager::playParticle(world(), "blast", at);
         if (currentCorrect == kPlacementsToComplete) endQuestionSoon();
     } else {
         if (gameDecider) gameDecider->characterNo();
         QuestionAnswerAudio::playNegativeAudio();
-        AudioFx::playWrongAudio();
+        AudioFx::playWrongAudio(world());
         number->setWorldPosition(question().position[size_t(btnNum)]);
     }
 }

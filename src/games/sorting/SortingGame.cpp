@@ -195,7 +195,7 @@ void SortingGame::correctPick(int btnNum) {
         setLabelColor(btnNum, answerColor);
         const Vec2 own = item->scale;
         setOrders(btnNum, family_.raised);
-        ParticleManager::playParticle("blast", item->worldPosition());
+        ParticleManager::playParticle(world(), "blast", item->worldPosition());
         Tweens& tweens = world().tweens();
         tweens.scale(item, own * 2, kGrowSeconds);
         TweenOptions afterGrowing;
