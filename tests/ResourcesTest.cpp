@@ -9,6 +9,7 @@
 #include "GameScene.h"
 #include "engine/AudioClip.h"
 #include "engine/Resources.h"
+#include "engine/PictureStore.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -80,7 +81,10 @@ TEST(Pictures, EveryPictureInTheScenesExists) {
     auto collect = [&] {
         s.world().forEachObject([&](GameObject& o) {
             for (auto& c : o.components())
-                if (auto* sprite = dynamic_cast<Sprite*>(c.get())) images.insert(sprite->image);
+                // places filled with downloaded pictures start empty, and those are no resources
+                if (auto* sprite = dynamic_cast<Sprite*>(c.get()); sprite && !sprite->image.empty() &&
+                                                                   !PictureStore::isStoreName(sprite->image))
+                    images.insert(sprite->image);
         });
     };
     collect();

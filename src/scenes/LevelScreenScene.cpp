@@ -113,4 +113,5 @@ void Scenes::buildLevelScreen(World& w) {
 
     Scenes::addParentArea(w);
     loadingOverlay(w, nav);
+    Scenes::addCrossPromo(w);
 }

@@ -23,6 +23,8 @@ void addParentArea(World& world);
 void addParentGate(World& world);
 // The gate's pop-up layer: above every other pop-up, since any of them may ask for it.
 inline constexpr int kParentGateLayer = 1000;
+// The cross-promotion panel and its open button, on the level screen.
+void addCrossPromo(World& world);
 
 // Each game family puts its mini-games, templates and values on "GameManager".
 void addChoiceGames(GameObject& gameManager);             // the language games

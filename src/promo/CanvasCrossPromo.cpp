@@ -1,0 +1,277 @@
+#include "promo/CanvasCrossPromo.h"
+
+#include <algorithm>
+
+#include "app/Messages.h"
+#include "engine/Bus.h"
+#include "engine/DataFile.h"
+#include "engine/Download.h"
+#include "engine/GameObject.h"
+#include "engine/KeyValueFile.h"
+#include "engine/Log.h"
+#include "engine/Pictures.h"
+#include "engine/Platform.h"
+#include "engine/Sprite.h"
+#include "engine/StoredSettings.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "promo/CrossPromoImages.h"
+#include "promo/PromoFileName.h"
+
+namespace {
+constexpr size_t kMaxListBytes = 1u << 20;
+constexpr size_t kSlots = 32;
+
+Download::Options listOptions() { return {.maxBytes = kMaxListBytes, .timeoutSeconds = 20}; }
+Download::Options pictureOptions() { return {.maxBytes = Pictures::Limits{}.maxBytes, .timeoutSeconds = 30}; }
+}  // namespace
+
+void CanvasCrossPromo::awake() {
+    world().bus().add(Msg::GoToLink, Bus::handler<&CanvasCrossPromo::OnGoToLink>(this));
+}
+
+void CanvasCrossPromo::onDisable() {
+    world().bus().remove(Msg::GoToLink, Bus::handler<&CanvasCrossPromo::OnGoToLink>(this));
+}
+
+void CanvasCrossPromo::onDestroy() {
+    for (size_t slot = 0; slot < UIObj.size(); ++slot) release(int(slot));
+}
+
+void CanvasCrossPromo::start() {
+    if (auto* panel = CrossPromoCanvas.get()) panel->setActive(false);
+    if (auto* b = btnReady.get()) b->setActive(false);
+    UIObj.assign(kSlots, "");
+    AppName.assign(kSlots, "");
+    loadedFile_.assign(kSlots, "");
+    IsReady = false;
+    saveImage = DataFolder::get() + "/";
+    startRoutine(OnCheckUpdate());
+    startRoutine(OnStart());
+}
+
+std::string CanvasCrossPromo::versionOf(const nlohmann::json& list) {
+    if (!list.is_object() || !list.contains("lastNetworkUpdate")) return "";
+    const auto& v = list["lastNetworkUpdate"];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+std::string CanvasCrossPromo::getItem(const std::string& key) const {
+    if (!itemData.is_object()) return "";
+    auto entry = itemData.find(AppID);
+    if (entry == itemData.end() || !entry->is_object() || entry->empty()) return "";
+    auto value = entry->find(key);
+    if (value == entry->end() || value->is_null()) return "";
+    return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+Routine CanvasCrossPromo::OnCheckUpdate() {
+    auto d = Download::get(url, listOptions());
+    co_await d->wait();
+    if (!d->ok()) {
+        Log::line("promo list not checked: " + d->error());
+        co_return;
+    }
+    auto list = nlohmann::json::parse(d->text(), nullptr, false);
+    if (list.is_discarded()) {
+        Log::line("promo list is damaged: " + url);
+        co_return;
+    }
+    jsonVersion = versionOf(list);
+    if (jsonVersion == StoredSettings::getString(kVersionKey)) co_return;
+    StoredSettings::setString(kVersionKey, jsonVersion);
+    JsonString = d->text();
+    DataFile::write(kListFile, JsonString.data(), JsonString.size());
+}
+
+Routine CanvasCrossPromo::OnStart() {
+    ++passes;
+    std::string cached, error;
+    if (DataFile::exists(kListFile) && DataFile::readText(kListFile, cached, kMaxListBytes, error)) {
+        JsonString = cached;
+        jsonVersion = versionOf(nlohmann::json::parse(JsonString, nullptr, false));
+        OnDoneDownloadJson();
+        co_return;
+    }
+    auto d = Download::get(url, listOptions());
+    co_await d->wait();
+    if (!d->ok()) {
+        Log::line("promo list not loaded: " + d->error());
+        co_return;
+    }
+    JsonString = d->text();
+    jsonVersion = versionOf(nlohmann::json::parse(JsonString, nullptr, false));
+    DataFile::write(kListFile, JsonString.data(), JsonString.size());
+    OnDoneDownloadJson();
+}
+
+void CanvasCrossPromo::OnDoneDownloadJson() {
+    itemData = nlohmann::json::parse(JsonString, nullptr, false);
+    if (itemData.is_discarded() || !itemData.is_object()) {
+        Log::line("promo list is damaged");
+        itemData = nullptr;
+        return;
+    }
+    pending_ = CrossPromo::kImageCount;
+    passFailed_ = false;
+    for (int n = 1; n <= CrossPromo::kImageCount; ++n) startRoutine(btn(n - 1, n));
+}
+
+std::string CanvasCrossPromo::imageFile(int slot) const {
+    return PromoFileName::image(AppID, AppName[size_t(slot)], jsonVersion);
+}
+
+void CanvasCrossPromo::release(int slot) {
+    auto& name = UIObj[size_t(slot)];
+    if (!name.empty() && gameObject()) world().pictures().release(name);
+    name.clear();
+}
+
+void CanvasCrossPromo::keep(int slot, RgbaImage picture, const std::string& file) {
+    release(slot);
+    UIObj[size_t(slot)] = world().pictures().add(std::move(picture));
+    loadedFile_[size_t(slot)] = file;
+    showing = false;  // an open panel takes the new picture on the next frame
+}
+
+Routine CanvasCrossPromo::btn(int slot, int n) {
+    AppName[size_t(slot)] = getItem(CrossPromo::kImages[slot].key);
+    const std::string file = imageFile(slot);
+    // a picture already loaded from this very file stays; a new pass does not decode it again
+    if (!UIObj[size_t(slot)].empty() && loadedFile_[size_t(slot)] == file) {
+        pictureDone(false);
+        co_return;
+    }
+
+    if (DataFile::exists(file)) {
+        std::vector<unsigned char> bytes;
+        std::string error;
+        RgbaImage picture;
+        if (DataFile::read(file, bytes, Pictures::Limits{}.maxBytes, error) && Pictures::decode(bytes, picture, error)) {
+            keep(slot, std::move(picture), file);
+            pictureDone(false);
+            co_return;
+        }
+        // a damaged cache file is fetched again rather than kept failing
+        Log::line("promo picture " + file + " unreadable (" + error + "), downloading it again");
+    }
+
+    const std::string address = getItem("image" + std::to_string(n) + "DownloadURL");
+    auto d = Download::get(address, pictureOptions());
+    co_await d->wait();
+    if (!d->ok()) {
+        Log::line(d->error() + " " + AppID + " " + address);
+        pictureDone(true);
+        co_return;
+    }
+    RgbaImage picture;
+    std::string error;
+    if (!Pictures::decode(d->bytes(), picture, error)) {
+        Log::line(error + " " + AppID + " " + address);
+        pictureDone(true);
+        co_return;
+    }
+    std::vector<unsigned char> png;
+    if (Pictures::encodePng(picture, png, error))
+        DataFile::write(file, png.data(), png.size());
+    else
+        Log::line("promo picture not cached: " + error);
+    keep(slot, std::move(picture), file);
+    pictureDone(false);
+}
+
+void CanvasCrossPromo::pictureDone(bool failed) {
+    passFailed_ = passFailed_ || failed;
+    if (--pending_ > 0 || !passFailed_) return;
+    // The whole pass starts again, but only once the pictures still arriving are in the cache, and
+    // after a pause that doubles with each failure: an address that always fails must not be
+    // asked again every frame.
+    passFailed_ = false;
+    double pause = retryDelay;
+    retryDelay = std::min(retryDelay * 2, kLongestRetry);
+    startRoutine(retryLater(pause));
+}
+
+Routine CanvasCrossPromo::retryLater(double seconds) {
+    co_await wait(seconds);
+    startRoutine(OnStart());
+}
+
+Ref<GameObject> CanvasCrossPromo::placeOf(int slot) const {
+    using CrossPromo::Place;
+    const auto& image = CrossPromo::kImages[slot];
+    switch (image.place) {
+    case Place::Background: return Background;
+    case Place::Header: return Header;
+    case Place::CloseButton: return closebtn;
+    case Place::MainHeadline: return MainHeadline;
+    case Place::MainDownLoadBtn: return MainDownLoadBtn;
+    case Place::WhiteLine: return WhiteLine;
+    case Place::WhiteLineText: return WhiteLineText;
+    case Place::Iconbg: return Iconbg[size_t(image.app)];
+    case Place::Icon: return Icon[size_t(image.app)];
+    }
+    return {};
+}
+
+void CanvasCrossPromo::fill() {
+    for (int slot = 0; slot < CrossPromo::kImageCount; ++slot) {
+        if (UIObj[size_t(slot)].empty()) continue;
+        if (auto* place = placeOf(slot).get())
+            if (auto* sprite = place->get<Sprite>()) {
+                sprite->image = UIObj[size_t(slot)];
+                sprite->visible = true;
+            }
+        const auto& image = CrossPromo::kImages[slot];
+        if (image.place == CrossPromo::Place::Icon)
+            if (auto* label = IconName[size_t(image.app)].get())
+                if (auto* text = label->get<Text>()) text->text = AppName[size_t(slot)];
+    }
+}
+
+void CanvasCrossPromo::update(float) {
+    if (UIObj.empty()) return;
+    if (IsReady && showBtn && !showing) {
+        fill();
+        showing = true;
+    }
+    bool all = std::all_of(UIObj.begin(), UIObj.begin() + CrossPromo::kImageCount,
+                           [](const std::string& name) { return !name.empty(); });
+    if (all && !IsReady) {
+        IsReady = true;
+        showing = false;
+        retryDelay = kFirstRetry;
+        if (OnGplay)
+            if (auto* b = btnReady.get()) b->setActive(true);
+    }
+}
+
+void CanvasCrossPromo::startShowing() {
+    showBtn = true;
+    if (auto* panel = CrossPromoCanvas.get()) panel->setActive(true);
+}
+
+void CanvasCrossPromo::OnDestroyClose() {
+    showBtn = false;
+    if (auto* panel = CrossPromoCanvas.get()) panel->setActive(false);
+}
+
+void CanvasCrossPromo::pressBtnLink(int n) {
+    linktogo = getItem("image" + std::to_string(n) + "LinkURLGplay");
+    Log::line(linktogo);
+    world().bus().send(this, Msg::ParentGate, std::string("CROSSPROMO"));
+}
+
+void CanvasCrossPromo::gotolink(const std::string& link) {
+    linktogo = link;
+    world().bus().send(this, Msg::ParentGate, std::string("CROSSPROMO"));
+}
+
+void CanvasCrossPromo::OnGoToLink(const Value&) { Platform::openUrl(linktogo); }
+
+void CanvasCrossPromo::dump(nlohmann::json& out) const {
+    int loaded = int(std::count_if(UIObj.begin(), UIObj.end(), [](const std::string& s) { return !s.empty(); }));
+    out = {{"url", url},         {"AppID", AppID},       {"jsonVersion", jsonVersion}, {"IsReady", IsReady},
+           {"showBtn", showBtn}, {"showing", showing},   {"loaded", loaded},           {"linktogo", linktogo},
+           {"passes", passes},   {"retryDelay", retryDelay}};
+}
