@@ -267,7 +267,9 @@ void CanvasCrossPromo::gotolink(const std::string& link) {
     world().bus().send(this, Msg::ParentGate, std::string("CROSSPROMO"));
 }
 
-void CanvasCrossPromo::OnGoToLink(const Value&) { Platform::openUrl(linktogo); }
+void CanvasCrossPromo::OnGoToLink(const Value&) {
+    if (!linktogo.empty()) Platform::openUrl(linktogo);  // nothing pressed yet: nothing to open
+}
 
 void CanvasCrossPromo::dump(nlohmann::json& out) const {
     int loaded = int(std::count_if(UIObj.begin(), UIObj.end(), [](const std::string& s) { return !s.empty(); }));
