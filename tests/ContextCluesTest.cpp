@@ -64,18 +64,27 @@ TEST(ContextClues, TheCompletedSentenceAndTheBurstComeThreeSecondsAfterTheRightP
     EXPECT_TRUE(s.panelShown());
 }
 
-// The longest sentence takes two smaller lines inside the panel; the next question gets the
-// line's own size back.
+// The longest sentence takes two smaller lines in a panel (and board) grown to hold them; the next
+// question gets the line's own size and the panel its own height back.
 TEST(ContextClues, ALongSentenceFitsThePanelAndTheLineIsSetBackAfterwards) {
     ChoiceScene s("ContextClues", 2);
     Text* line = QuestionManager::QuestionText.get();
-    const float own = Look::kQuestionSize;
+    Sprite* panel = s.find("Title_Question")->get<Sprite>();
+    Sprite* board = s.find("QuestionBoard")->get<Sprite>();
+    const float own = Look::kQuestionSize, panelHeight = panel->size.y, boardHeight = board->size.y;
+    const float titleY = QuestionManager::titleText->gameObject()->worldPosition().y;
     s.setupRow(14);  // "tranquil", the longest
     EXPECT_LT(line->size, own);
     EXPECT_TRUE(line->wrap);
-    s.setupRow(2);  // "timid", short
+    EXPECT_GT(panel->size.y, panelHeight + line->size);
+    EXPECT_GT(board->size.y, boardHeight + line->size);
+    EXPECT_FLOAT_EQ(QuestionManager::titleText->gameObject()->worldPosition().y, titleY) << "the title stays put";
+    EXPECT_EQ(line->gameObject()->worldPosition(), panel->gameObject()->worldPosition());
+    s.setupRow(27);  // "remorse", short
     EXPECT_FLOAT_EQ(line->size, own);
     EXPECT_FALSE(line->wrap);
+    EXPECT_FLOAT_EQ(panel->size.y, panelHeight);
+    EXPECT_FLOAT_EQ(board->size.y, boardHeight);
     s.setupRow(14);
     s.tap(s.button(s.rightSlot()));
     s.advance(7.1);
@@ -85,7 +94,7 @@ TEST(ContextClues, ALongSentenceFitsThePanelAndTheLineIsSetBackAfterwards) {
     const int next = s.game->questionRow;
     const float size = line->size;
     const bool wrap = line->wrap;
-    s.setupRow(2);
+    s.setupRow(27);
     s.setupRow(next);
     EXPECT_FLOAT_EQ(line->size, size) << "row " << next;
     EXPECT_EQ(line->wrap, wrap) << "row " << next;

@@ -65,7 +65,7 @@ TEST(PartOfSpeech1, TheTwoWrongButtonsFallAndTheRightOneWaitsUntilPressed) {
 TEST(PartOfSpeech1, TheInstructionWrapsDuringTheQuestionOnlyAndFitsThePanel) {
     ChoiceScene s("PartOfSpeech1", 10);
     Text* instruction = QuestionManager::instructionText.get();
-    EXPECT_EQ(s.instruction(), "Is the word in capital letters a pronoun, a preposition or a conjunction?");
+    EXPECT_EQ(s.instruction(), "Is the word in capitals a pronoun, a preposition or a conjunction?");
     EXPECT_TRUE(instruction->wrap);
     bool wrapAtMessage = false;
     s.world().bus().add(Msg::QuestionOver, {&s, &wrapAtMessage, [&](const Value&) { wrapAtMessage = instruction->wrap; }});

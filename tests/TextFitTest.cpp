@@ -170,10 +170,10 @@ TEST(TextFit, EveryTileNameStaysOnItsTileBelowItsPicture) {
 // Every game, over enough questions to ask every row of its table (and, for the sentence games,
 // the completed sentence that replaces the gapped one).
 TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
-    Fit fit;
-    ASSERT_TRUE(fit.measure.ready());
     for (const MiniGame& row : GameRegistry::games()) {
         SCOPED_TRACE(row.className);
+        Fit fit;  // a scene of its own: no game before it left the board changed
+        ASSERT_TRUE(fit.measure.ready());
         QuizGame* game = findQuizGame(row.className);
         ASSERT_NE(game, nullptr);
         auto* choice = dynamic_cast<ChoiceGame*>(game);

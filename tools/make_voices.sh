@@ -28,7 +28,7 @@ say() { # say <relative path without .wav> <text>
 say questions/tap-the-correct-answer "Tap the correct answer."
 say questions/context-clues      "Let's find the missing word! Use the clues to help you."
 say questions/dictionary         "Let's learn what words mean!"
-say questions/parts-of-speech    "Let's sort words into nouns, verbs and more!"
+say questions/parts-of-speech    "Let's find out what job each word does!"
 say questions/tenses             "Let's talk about yesterday, today and tomorrow!"
 say questions/science-dictionary "Let's learn some science words!"
 say questions/periodic-table     "Let's meet the elements!"

@@ -1,5 +1,6 @@
 #include "games/choice/ChoiceGame.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
@@ -81,7 +82,8 @@ void ChoiceGame::SetupQuestion() {
     QuestionManager::setInstructionText(instruction);
     QuestionManager::setTitleText(v.title);
     if (v.wrapInstruction) setInstructionWrap(true);
-    if (v.fitInstruction) fitLine(fittedInstruction_, QuestionManager::instructionText.get(), instruction);
+    if (v.fitInstruction)
+        fitLine(fittedInstruction_, QuestionManager::instructionText.get(), instruction, v.hidePanel ? 2 : 1);
     if (v.hidePanel) setPanelShown(false);
 
     const std::string text = v.hasQuestionLine ? questionText() : std::string();
@@ -92,7 +94,7 @@ void ChoiceGame::SetupQuestion() {
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {
-        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text);
+        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text, 2);
         // A question on two lines gets a panel that holds them.
         Text* line = QuestionManager::QuestionText.get();
         QuestionManager::setQuestionLines(fittedQuestion_.text && line && line->wrap ? 2 : 1);
@@ -267,20 +269,21 @@ void ChoiceGame::setInstructionWrap(bool on) {
     if (auto* text = QuestionManager::instructionText.get()) text->wrap = on;
 }
 
-// A line holds wrapWidth / (letter width) letters; bold letters of this font are about half their
-// height wide. A longer text first gets a smaller size on one line, then two lines.
-void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text) {
+// A line holds wrapWidth / (letter width) letters; a letter of this font is at most 0.58 (bold)
+// or 0.5 (regular) of its height wide, counted generously so the estimate never falls short. A
+// longer text first gets a smaller size on one line, then (where it may) two lines.
+void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines) {
     restoreLine(saved);
     if (!line || line->size <= 0) return;
-    const float letterWidth = (line->bold ? 0.49f : 0.44f) * line->size;
+    const float letterWidth = (line->bold ? 0.58f : 0.5f) * line->size;
     const float fits = line->wrapWidth / letterWidth;
     const float letters = float(text.size());
     if (letters <= fits) return;
-    constexpr float kSmallestOneLine = 0.36f, kTwoLines = 0.34f;
+    constexpr float kSmallestOneLine = 0.36f, kTwoLines = 0.34f, kSmallest = 0.3f;
     saved = {line, line->size, line->wrap};
-    float oneLine = line->size * fits / letters;
-    if (oneLine >= kSmallestOneLine) {
-        line->size = oneLine;
+    const float oneLine = line->size * fits / letters;
+    if (oneLine >= kSmallestOneLine || maxLines < 2) {
+        line->size = std::max(oneLine, kSmallest);
     } else {
         line->size = kTwoLines;
         line->wrap = true;

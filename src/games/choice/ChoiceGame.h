@@ -69,10 +69,11 @@ struct ChoiceValues {
 
     bool hasQuestionLine = true;   // start setQuestionText with questionText()
     bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end
-    // Long question lines get a smaller letter size, and wrap when that is not enough, so they
-    // stay inside the panel; both are set back at the end.
-    bool wrapQuestion = false;
-    bool fitInstruction = false;   // the same for a long instruction line
+    // Long question lines get a smaller letter size, and two lines in a taller panel when that is
+    // not enough, so they stay inside it; both are set back at the end.
+    bool wrapQuestion = true;
+    // The same for a long instruction line: one line, or two where the hidden panel leaves room.
+    bool fitInstruction = false;
     // Hide "Title_Question" at setup: its picture and the question line go, the title and the
     // instruction (children of the panel) stay. Shown again at the end (panelAtEnd, after the
     // message when Leave).
@@ -192,7 +193,7 @@ private:
         float size = 0;
         bool wrap = false;
     };
-    static void fitLine(FittedLine& saved, Text* line, const std::string& text);
+    static void fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines);
     static void restoreLine(FittedLine& saved);
 
     const ContentTable& content_;

@@ -49,7 +49,6 @@ ChoiceValues ContextClues::values() const {
     v.moveTarget = {1.75f, -1.63f};
     v.endWait = 7.0f;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;
-    v.wrapQuestion = true;
     return v;
 }
 

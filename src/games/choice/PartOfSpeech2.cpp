@@ -45,7 +45,6 @@ ChoiceValues PartOfSpeech2::values() const {
     v.layout = {{-0.5f, -1.16f}, {3.0f, -1.16f}, {-0.5f, -2.45f}, {3.0f, -2.45f}};
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;
-    v.wrapQuestion = true;
     return v;
 }
 

@@ -81,7 +81,6 @@ ChoiceValues Tenses::values() const {
     v.shownRowCount = 6;  // one row of each tense; the last two are drawn and not shown
     v.drawsQuestionRow = false;
     v.encourageOnWrong = false;
-    v.wrapQuestion = true;
     return v;
 }
 
