@@ -8,6 +8,9 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/BrowserVoice.h"
+#endif
 
 namespace {
 bool openMixer() {
@@ -127,7 +130,13 @@ void SdlAudioDevice::play(AudioSource& source) {
         return;
     }
     if (!open_ || !source.clip) return;
-    if (source.clip->file.empty() && source.clip->samples.empty()) return;  // a silent line
+    if (source.clip->file.empty() && source.clip->samples.empty()) {  // a silent line
+#ifdef __EMSCRIPTEN__
+        BrowserVoice::say(source.clip->text, source.effectiveVolume());
+        speaking_ = &source;
+#endif
+        return;
+    }
     Mix_Chunk* c = source.clip->samples.empty() ? chunk(source.clip->file) : spokenChunk(source.clip);
     int ch = channelFor(source);
     if (!c || ch < 0) return;
@@ -137,6 +146,9 @@ void SdlAudioDevice::play(AudioSource& source) {
 
 void SdlAudioDevice::stop(AudioSource& source) {
     std::erase(waiting_, &source);
+#ifdef __EMSCRIPTEN__
+    if (speaking_ == &source) BrowserVoice::hush(), speaking_ = nullptr;
+#endif
     if (open_ && owns(source)) Mix_HaltChannel(source.channel);
 }
 
@@ -146,6 +158,9 @@ void SdlAudioDevice::volumeChanged(AudioSource& source) {
 
 void SdlAudioDevice::sourceGone(AudioSource& source) {
     std::erase(waiting_, &source);
+#ifdef __EMSCRIPTEN__
+    if (speaking_ == &source) BrowserVoice::hush(), speaking_ = nullptr;
+#endif
     if (!owns(source)) return;
     if (open_) Mix_HaltChannel(source.channel);
     owners_[size_t(source.channel)] = nullptr;

@@ -47,6 +47,9 @@ private:
     bool open_ = false;
     bool startedSubsystem_ = false;
     std::vector<AudioSource*> waiting_;  // played before start()
+#ifdef __EMSCRIPTEN__
+    AudioSource* speaking_ = nullptr;  // whose line the browser's voice is saying
+#endif
     std::vector<const AudioSource*> owners_;  // by channel
     std::map<std::string, Mix_Chunk*> chunks_;
     struct Spoken {

@@ -12,7 +12,11 @@
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#ifdef __EMSCRIPTEN__
+#include "speech/SpeechSynthesizer.h"
+#else
 #include "speech/FliteSynthesizer.h"
+#endif
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 
@@ -44,10 +48,15 @@ int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
     auto audio = std::make_unique<SdlAudioDevice>(false);
     SdlAudioDevice* sound = audio.get();
     world.setAudioDevice(std::move(audio));
+#ifndef __EMSCRIPTEN__
     world.setSpeech(std::make_unique<FliteSynthesizer>());
+#endif  // on the page the browser's own voice says the lines (SdlAudioDevice)
     int status;
     {
-        SdlWindow window(world, options, processStart, [sound] { sound->start(); });
+        SdlWindow window(world, options, processStart, [sound, &options] {
+            sound->start();
+            if (options.firstFramePresented) options.firstFramePresented();
+        });
         status = window.run();
     }
     world.setAudioDevice(nullptr);  // back to silence before the mixer goes

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class World;
@@ -9,6 +10,8 @@ struct WindowOptions {
     bool fullscreen = false;
     // Leave after the first presented frame and print how long it took (for the start-up bench).
     bool quitAfterFirstFrame = false;
+    // Told once the first picture is on the screen (the page marks the time for its benchmark).
+    std::function<void()> firstFramePresented;
 };
 // Runs the game in a real window until it is closed; returns the exit status.
 int runWindow(World& world, const WindowOptions& options);

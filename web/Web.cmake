@@ -1,0 +1,47 @@
+# The browser build: the same game, drawn through SDL2 on a page. Included from the top-level
+# CMakeLists.txt when configured with emcmake; scripts/web drives it.
+set(BRIGHTOWL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps/prefix" CACHE PATH "wasm SDL2 libraries")
+set(SDL2_DIR "${BRIGHTOWL_WEB_DEPS}/lib/cmake/SDL2")
+set(SDL2_image_DIR "${BRIGHTOWL_WEB_DEPS}/lib/cmake/SDL2_image")
+set(SDL2_mixer_DIR "${BRIGHTOWL_WEB_DEPS}/lib/cmake/SDL2_mixer")
+set(SDL2_ttf_DIR "${BRIGHTOWL_WEB_DEPS}/lib/cmake/SDL2_ttf")
+set(freetype_DIR "${BRIGHTOWL_WEB_DEPS}/lib/cmake/freetype")
+list(APPEND CMAKE_FIND_ROOT_PATH "${BRIGHTOWL_WEB_DEPS}")
+find_package(SDL2 CONFIG REQUIRED)
+# The add-on libraries' package files ask for dependencies they were built without (stb_image
+# does their PNG and JPEG): link the archives as they are.
+
+# nlohmann-json is header-only: take Debian's headers alone, not the rest of /usr/include.
+set(web_include "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${web_include}")
+file(CREATE_LINK /usr/include/nlohmann "${web_include}/nlohmann" SYMBOLIC)
+
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
+  src/engine/*.cpp src/app/*.cpp src/quiz/*.cpp src/games/*.cpp src/ads/*.cpp src/promo/*.cpp
+  src/parent/*.cpp src/feeding/*.cpp src/scenes/*.cpp src/speech/*.cpp src/driver/*.cpp)
+# Downloads go through the browser's fetch instead of libcurl; the driver only answers the page's
+# look-only questions (its tests ask them); speech on the page is the browser's own.
+list(FILTER web_sources EXCLUDE REGEX "src/engine/(Download|Downloads)\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "src/speech/Flite.*\\.cpp$")
+list(APPEND web_sources src/web_main.cpp)
+
+add_executable(brightowl_web ${web_sources})
+set_target_properties(brightowl_web PROPERTIES OUTPUT_NAME brightowl SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page")
+target_include_directories(brightowl_web PRIVATE src "${web_include}")
+target_compile_definitions(brightowl_web PRIVATE BRIGHTOWL_ASSET_DIR="/assets" BRIGHTOWL_WEB=1)
+target_compile_options(brightowl_web PRIVATE -Wall -Wno-missing-field-initializers -fexceptions)
+target_include_directories(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/include/SDL2")
+target_link_libraries(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_ttf.a"
+  "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_image.a" "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_mixer.a"
+  "${BRIGHTOWL_WEB_DEPS}/lib/libfreetype.a" SDL2::SDL2-static idbfs.js)
+# The game's loop sleeps on the event queue between frames; asyncify turns those sleeps into
+# returns to the browser, so the loop is the same as on the desktop.
+target_link_options(brightowl_web PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFETCH=1 -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=[FS,ccall,cwrap] -sENVIRONMENT=web
+  "--js-library=${CMAKE_SOURCE_DIR}/web/library.js"
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
+  "--preload-file=/usr/share/fonts/truetype/andika/Andika-Regular.ttf@/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
+  "--preload-file=/usr/share/fonts/truetype/andika/Andika-Bold.ttf@/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
+  "--exclude-file=*.md" "--exclude-file=${CMAKE_SOURCE_DIR}/assets/publisher")
