@@ -6,6 +6,7 @@
 #include "NumberScene.h"
 #include "games/numbers/Multiplication.h"
 #include "games/numbers/NextNumberGame.h"
+#include "engine/Key.h"
 #include "quiz/CalculatorScript.h"
 
 namespace {
@@ -99,4 +100,42 @@ TEST(Keypad, EnterAfterAClearingReadsZeroWhichIsWrong) {
             EXPECT_TRUE(s.collidable(g->calEnterBtn.get())) << "the question goes on";
         }
     }
+}
+
+TEST(Keypad, TheKeyboardsDigitsBackspaceAndEnterPressTheOnScreenKeys) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        NumberScene s;
+        KeypadGame* g = c.setup(s);
+        for (int d : {0, 1, 2, 9}) EXPECT_TRUE(s.world().keyDown(digitKey(d)));
+        EXPECT_EQ(g->screenText(), "0129");
+        EXPECT_TRUE(s.world().keyDown(Key::Backspace));  // Clear
+        EXPECT_EQ(g->screenText(), "0");
+        s.settle();
+        EXPECT_TRUE(s.world().keyDown(Key::Enter));  // 0 is never right
+        EXPECT_TRUE(s.heard({kWrong}));
+        EXPECT_EQ(s.owl(), "No");
+
+        // The right answer typed on the keyboard, as a tap would give it.
+        std::string right;
+        if (auto* n = dynamic_cast<NextNumberGame*>(g)) right = std::to_string(n->numList[3]);
+        if (auto* m = dynamic_cast<Multiplication*>(g)) right = std::to_string(m->answerNum[0]);
+        for (char ch : right) s.world().keyDown(digitKey(ch - '0'));
+        s.settle();
+        EXPECT_TRUE(s.world().keyDown(Key::Enter));
+        EXPECT_TRUE(s.heard({kCorrect}));
+
+        // A key no tap could press (the keypad locked once answered) is not pressed.
+        if (auto* n = dynamic_cast<NextNumberGame*>(g)) {
+            ASSERT_FALSE(s.collidable(n->calEnterBtn.get()));
+            const std::string shown = g->screenText();
+            EXPECT_FALSE(s.world().keyDown(Key::Digit5));
+            EXPECT_FALSE(s.world().keyDown(Key::Backspace));
+            EXPECT_EQ(g->screenText(), shown);
+        }
+    }
+    // No keypad up: nothing takes the keys.
+    NumberScene none;
+    EXPECT_FALSE(none.world().keyDown(Key::Digit1));
+    EXPECT_FALSE(none.world().keyDown(Key::Enter));
 }

@@ -2,16 +2,21 @@
 // after the introduction on the first question of a family), and saying it again on request.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameScene.h"
 #include "app/MainAppManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Clock.h"
+#include "engine/Collider.h"
 #include "engine/Text.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
+#include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
+#include "quiz/NewTouch.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuizGame.h"
 #include "speech/ReadingNormalizer.h"
@@ -175,6 +180,126 @@ TEST(SpokenQuestion, IntroductionOnlyOnTheFirstQuestionOfAChosenFamily) {
             ASSERT_FALSE(clips.empty());
             EXPECT_EQ(clips[0], "audio/questions/tap-the-correct-answer") << "question " << q + 2;
             for (size_t k = 1; k < clips.size(); ++k) EXPECT_NE(clips[k].rfind("audio/questions/", 0), 0u) << clips[k];
+        }
+    }
+}
+
+namespace {
+// The dictionary game's first question, come in and read to its end.
+struct ReadQuestion : GameScene {
+    ReadQuestion() {
+        startLevel(6);
+        advance(12);  // introduction, prompt and question line
+        world().takeSounds();
+    }
+    AudioSource* voice() { return component<AudioSource>("QuestionAudio"); }
+    AudioSource* music() { return component<AudioSource>("MusicManager"); }
+    GameObject* rightButton() {
+        int right = component<AnswerVars>("GameManager")->correctAnswer;
+        for (GameObject* b : find("groupObject")->children())
+            if (auto* t = b->get<NewTouch>(); t && t->answerNumber == right) return b;
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST(SpokenQuestion, TheSpeakerButtonAndTheBoardSayItAgain) {
+    ReadQuestion s;
+    const std::string line = QuestionAnswerAudio::spokenLine;
+    ASSERT_FALSE(line.empty());
+    for (const char* where : {"SpeakerButton", "QuestionBoard", "Title_Question"}) {
+        SCOPED_TRACE(where);
+        s.advance(1);
+        EXPECT_NE(s.tap(s.find(where)), nullptr);
+        EXPECT_EQ(spokenLines(s.world()), std::vector<std::string>{line});
+        EXPECT_TRUE(s.voice()->isPlaying());
+        EXPECT_EQ(s.voice()->clip->text, line);
+    }
+    // Pressed while the question comes in: said at once, and the prompt still running says no more.
+    if (GameObject* g = s.find("groupObject")) s.world().destroy(g);
+    s.find("GameManager")->get<GameDecider>()->decideWhichGame();
+    s.advance(0.2);
+    s.world().takeSounds();
+    s.tap(s.find("SpeakerButton"));
+    const std::string next = QuestionAnswerAudio::spokenLine;
+    EXPECT_EQ(spokenLines(s.world()), std::vector<std::string>{next});
+    s.advance(8);
+    EXPECT_TRUE(s.world().takeSounds().empty());
+}
+
+TEST(SpokenQuestion, ARightAnswerBeforeTheLineMeansItIsNotReadAfterThePraise) {
+    ReadQuestion s;
+    if (GameObject* g = s.find("groupObject")) s.world().destroy(g);
+    s.find("GameManager")->get<GameDecider>()->decideWhichGame();
+    s.advance(0.5);  // buttons in, the prompt still being said
+    s.world().takeSounds();
+    ASSERT_NE(s.tap(s.rightButton()), nullptr);
+    s.advance(3.5);
+    std::vector<std::string> clips = voiceClips(s.world());
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].rfind("audio/positive/", 0), 0u);
+}
+
+TEST(SpokenQuestion, TheMusicGoesDownUnderASpokenLineOnlyAndItsVolumeStays) {
+    ReadQuestion s;
+    ASSERT_NE(s.music(), nullptr);
+    const float volume = s.music()->volume();
+    EXPECT_EQ(s.music()->duck(), 1.0f);
+    s.tap(s.find("SpeakerButton"));
+    s.advance(0.05);
+    EXPECT_EQ(s.music()->duck(), QuestionAnswerAudio::kMusicDuck);
+    EXPECT_EQ(s.music()->volume(), volume);
+    EXPECT_FLOAT_EQ(s.music()->effectiveVolume(), volume * QuestionAnswerAudio::kMusicDuck);
+    s.advance(s.voice()->clip->length);
+    EXPECT_EQ(s.music()->duck(), 1.0f);
+    QuestionAnswerAudio::playNegativeAudio();  // a recorded clip: the music stays up
+    s.advance(0.05);
+    EXPECT_EQ(s.music()->duck(), 1.0f);
+    // Leaving the scene mid-line leaves the music up too.
+    s.tap(s.find("SpeakerButton"));
+    s.advance(0.05);
+    s.world().loadSceneNow("LevelScreen");
+    EXPECT_EQ(s.music()->duck(), 1.0f);
+}
+
+TEST(SpokenQuestion, SpeakerAndBoardNeverCoverAnAnswerInAnyGame) {
+    struct Box {
+        float left, right, bottom, top;
+        bool meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    };
+    auto boxOf = [](GameObject& o, const Collider& c) {
+        Vec2 p = o.worldPosition(), k = o.worldScale();
+        Vec2 half = c.shape == Collider::Shape::Box ? Vec2{c.size.x * k.x / 2, c.size.y * k.y / 2}
+                                                    : Vec2{c.radius * k.x, c.radius * k.y};
+        return Box{p.x - half.x, p.x + half.x, p.y - half.y, p.y + half.y};
+    };
+    GameScene s;
+    s.startLevel(17);
+    GameObject* speaker = s.find("SpeakerButton");
+    GameObject* board = s.find("QuestionBoard");
+    const Box speakerBox = boxOf(*speaker, *speaker->get<Collider>());
+    const Box boardBox = boxOf(*board, *board->get<Collider>());
+    EXPECT_FALSE(speakerBox.meets(boardBox));
+    for (const char* name : kAllGames) {
+        SCOPED_TRACE(name);
+        for (int q = 0; q < 5; ++q) {
+            Clock::fix(GameScene::kSomeTicks + q * 7919);
+            findQuizGame(name)->SetupQuestion();
+            s.advance(2);  // every answer in its place
+            int answers = 0;
+            std::function<void(GameObject&)> check = [&](GameObject& o) {
+                for (auto& c : o.components())
+                    if (auto* col = dynamic_cast<Collider*>(c.get())) {
+                        ++answers;
+                        EXPECT_FALSE(boxOf(o, *col).meets(speakerBox)) << o.name;
+                        EXPECT_FALSE(boxOf(o, *col).meets(boardBox)) << o.name;
+                    }
+                for (GameObject* child : o.children()) check(*child);
+            };
+            check(*s.find("groupObject"));
+            EXPECT_GT(answers, 0);
+            s.world().destroy(s.find("groupObject"));
+            s.advance(0.1);
         }
     }
 }

@@ -168,6 +168,8 @@ def main():
     parent_shots()
     feeding_shots()
     game_shots()
+    # The speaker button under the home button, pressed: the question is being read again.
+    shot("speaker-button", ["level 2", "advance 12", "tap -8.05 2.85", "advance 0.1"])
 
 
 if __name__ == "__main__":

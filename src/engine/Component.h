@@ -49,7 +49,6 @@ public:
 private:
     friend class GameObject;
     friend class World;
-enum class Key;
     GameObject* object_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Key.h"
+#include "engine/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
@@ -12,6 +14,15 @@ void CalculatorScript::onPointerDown(Vec2) {
     if (calBtn == "num") g->addTapNum(btnNumber);
     else if (calBtn == "clear") g->clearNumber();
     else if (calBtn == "enter") g->checkNumber();
+}
+
+bool CalculatorScript::onKeyDown(Key key) {
+    const bool mine = (calBtn == "num" && keyDigit(key) == btnNumber) || (calBtn == "clear" && key == Key::Backspace) ||
+                      (calBtn == "enter" && key == Key::Enter);
+    const Vec2 at = gameObject()->worldPosition();
+    if (!mine || world().hitTest(at) != gameObject()) return false;
+    onPointerDown(at);
+    return true;
 }
 
 void CalculatorScript::dump(nlohmann::json& out) const {

@@ -15,6 +15,7 @@
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuestionManager.h"
+#include "quiz/RepeatQuestion.h"
 #include "quiz/ScoreManager.h"
 #include "scenes/Look.h"
 #include "scenes/OwlRig.h"
@@ -76,6 +77,15 @@ void Scenes::buildInGame(World& w) {
     panel->position = {0.9f, 3.1f};
     panel->add<Sprite>("images/question_strip", Vec2{14.2f, 0.78f}, 20);
     GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.1f}, Look::kQuestionSize, true);
+    // A tap anywhere on the board, the question line included, says the question again; so does
+    // the speaker button beside it, under the home button and clear of every game's answers.
+    Collider::box(*board, {15.2f, 2.6f});
+    board->add<RepeatQuestion>();
+    GameObject* speaker = w.create("SpeakerButton");
+    speaker->position = {-8.05f, 2.85f};
+    speaker->add<Sprite>("images/speaker", Vec2{1.1f, 1.1f}, 40);
+    Collider::circle(*speaker, 0.55f);
+    speaker->add<UiButton>([] { QuestionAnswerAudio::repeatQuestion(); });
 
     GameObject* questions = w.create("QuestionManager");
     auto* qm = questions->add<QuestionManager>();

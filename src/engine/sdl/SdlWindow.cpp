@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/InputField.h"
+#include "engine/Key.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
@@ -26,6 +28,16 @@ constexpr double kHiddenFrameSeconds = 1.0 / 10;  // minimised: keep time moving
 constexpr int kQuietFrames = 30;
 constexpr double kIdleFrameSeconds = 1.0 / 20;
 constexpr double kLongestStep = 0.1;
+
+// Digits of both rows, Backspace and Enter, as the game's keys.
+std::optional<Key> gameKey(SDL_Keycode key) {
+    if (key >= SDLK_0 && key <= SDLK_9) return digitKey(int(key - SDLK_0));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return digitKey(int(key - SDLK_KP_1) + 1);
+    if (key == SDLK_KP_0) return Key::Digit0;
+    if (key == SDLK_BACKSPACE) return Key::Backspace;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return Key::Enter;
+    return std::nullopt;
+}
 
 long peakRssKb() {
     std::ifstream status("/proc/self/status");
@@ -141,6 +153,8 @@ void SdlWindow::handle(const SDL_Event& e) {
             SDL_Keycode key = e.key.keysym.sym;
             if (key == SDLK_BACKSPACE) field->backspace();  // held down, it keeps deleting
             if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat) field->submit();
+        } else if (!e.key.repeat) {
+            if (std::optional<Key> key = gameKey(e.key.keysym.sym)) world_.keyDown(*key);  // the keypad games
         }
         break;
     case SDL_TEXTINPUT:

@@ -1,0 +1,5 @@
+#include "quiz/RepeatQuestion.h"
+
+#include "quiz/QuestionAnswerAudio.h"
+
+void RepeatQuestion::onPointerDown(Vec2) { QuestionAnswerAudio::repeatQuestion(); }
