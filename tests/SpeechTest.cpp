@@ -11,6 +11,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/Collider.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
@@ -278,14 +279,16 @@ TEST(SpokenQuestion, SpeakerAndBoardNeverCoverAnAnswerInAnyGame) {
     GameObject* speaker = s.find("SpeakerButton");
     GameObject* board = s.find("QuestionBoard");
     const Box speakerBox = boxOf(*speaker, *speaker->get<Collider>());
-    const Box boardBox = boxOf(*board, *board->get<Collider>());
-    EXPECT_FALSE(speakerBox.meets(boardBox));
     for (const char* name : kAllGames) {
         SCOPED_TRACE(name);
         for (int q = 0; q < 5; ++q) {
             Clock::fix(GameScene::kSomeTicks + q * 7919);
             findQuizGame(name)->SetupQuestion();
             s.advance(2);  // every answer in its place
+            // The board grows for a question on two lines, and its tap area with it.
+            const Box boardBox = boxOf(*board, *board->get<Collider>());
+            EXPECT_EQ(board->get<Collider>()->size.y, board->get<Sprite>()->size.y);
+            EXPECT_FALSE(speakerBox.meets(boardBox));
             int answers = 0;
             std::function<void(GameObject&)> check = [&](GameObject& o) {
                 for (auto& c : o.components())

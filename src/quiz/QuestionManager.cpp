@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -37,6 +38,7 @@ void QuestionManager::setQuestionLines(int lines) {
         for (GameObject* child : o->children()) kept.emplace_back(child, child->worldPosition());
         o->setWorldPosition({o->worldPosition().x, own.y - extra / 2});
         s->size.y = own.height + extra;
+        if (auto* touch = o->get<Collider>()) touch->size.y = s->size.y;  // the board's tap area grows with it
         for (auto& [child, at] : kept) child->setWorldPosition(at);
     };
     reshape(self->boardObj.get(), self->board_);
