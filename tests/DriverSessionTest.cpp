@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -171,4 +172,38 @@ TEST(DriverSession, AScreenshotThatCannotBeWrittenIsAnErrorAndAFailingExit) {
     EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 0u);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+}
+
+// What a new user types first: the usage on standard output and nothing else; a wrong option
+// gets the error, then the same usage, and a failing status.
+TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
+    if (programPath().empty()) GTEST_SKIP() << "the path of the brightowl program is not known to this build";
+    struct Case {
+        const char* args;
+        int status;
+        bool errorFirst;
+    } cases[] = {{"--help", 0, false}, {"-h", 0, false}, {"--bogus", 2, true}, {"--size 12by7", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string out = (std::filesystem::temp_directory_path() / "brightowl-help-out").string();
+        const std::string err = (std::filesystem::temp_directory_path() / "brightowl-help-err").string();
+        const std::string command = quoted(programPath()) + " " + c.args + " >" + quoted(out) + " 2>" + quoted(err);
+        const int st = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(st));
+        EXPECT_EQ(WEXITSTATUS(st), c.status);
+        auto slurp = [](const std::string& path) {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        const std::string printed = slurp(out), complaint = slurp(err);
+        if (c.errorFirst) {
+            EXPECT_TRUE(printed.empty());
+            EXPECT_EQ(complaint.rfind("usage:", 0), std::string::npos) << "the error comes first:\n" << complaint;
+            EXPECT_NE(complaint.find("usage: brightowl"), std::string::npos) << complaint;
+        } else {
+            EXPECT_TRUE(complaint.empty()) << complaint;
+            EXPECT_EQ(printed.rfind("usage: brightowl", 0), 0u) << printed;
+            EXPECT_NE(printed.find("--level N"), std::string::npos) << printed;
+        }
+    }
 }
