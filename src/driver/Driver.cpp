@@ -98,10 +98,6 @@ float coordinate(const std::string& word, const char* what) {
     return static_cast<float>(v);
 }
 
-void expectArgs(const std::vector<std::string>& args, size_t least, size_t most, const char* usage) {
-    if (args.size() < least || args.size() > most) throw BadCommand{std::string("usage: ") + usage};
-}
-
 // The lead's scenes keep spare copies of panels inactive, so a name may be shared: the active
 // object wins, else the oldest. World::find would miss inactive ones, which `find` must show.
 GameObject* lookup(World& world, const std::string& name) {
@@ -173,9 +169,209 @@ std::string shownText(World& world, const char* name) {
     return out;
 }
 
-const char* const kCommands =
-    "scene, advance, level, find, dump, texts, tap, press, release, drag, tapui, type, key, log, messages, sounds, "
-    "links, screen, screenshot, quit";
+// What a handler gets: the words after the command, and the rest of the line as typed (names and
+// typed text keep their inner spaces).
+struct Call {
+    GameApp& app;
+    World& world;
+    const Driver::Screenshotter& screenshot;
+    bool& quit;
+    const std::string& command;
+    const std::string& rest;
+    const std::vector<std::string>& args;
+};
+
+json scene(Call& c) { return {{"scene", c.world.sceneName()}}; }
+
+json advance(Call& c) {
+    double seconds = number(c.args[0], "SECONDS");
+    if (seconds < 0) throw BadCommand{"SECONDS must not be negative: " + c.args[0]};
+    if (seconds > kMaxAdvance) throw BadCommand{"SECONDS must be at most 3600: " + c.args[0]};
+    c.app.advance(seconds);
+    return {{"time", c.world.time()}};
+}
+
+json level(Call& c) {
+    double n = number(c.args[0], "N");
+    if (n != std::floor(n) || n < -1e9 || n > 1e9) throw BadCommand{"N must be a whole number: " + c.args[0]};
+    // The families of the game registry and play-all; any other number would open a game
+    // scene with no question in it.
+    if (!GameRegistry::isLevel(static_cast<int>(n)) || !c.app.chooseLevel(static_cast<int>(n)))
+        return {{"error", "level " + c.args[0] + " cannot be chosen now"}};
+    return {{"ok", true}};
+}
+
+json find(Call& c) {
+    GameObject* o = lookup(c.world, c.rest);
+    return {{"object", o ? describe(*o) : json(nullptr)}};
+}
+
+json dump(Call& c) {
+    json objects = json::array();
+    if (c.rest.empty()) {
+        c.world.forEachObject([&](GameObject& o) {
+            if (!o.parent()) objects.push_back(describe(o));
+        });
+    } else {
+        GameObject* o = lookup(c.world, c.rest);
+        if (!o) return {{"error", "no object named " + c.rest}};
+        objects.push_back(describe(*o));
+    }
+    return {{"objects", std::move(objects)}};
+}
+
+json texts(Call& c) {
+    return {{"title", shownText(c.world, "TitleText")},
+            {"instruction", shownText(c.world, "InstructionText")},
+            {"question", shownText(c.world, "QuestionText")}};
+}
+
+// tap, press and release.
+json pointer(Call& c) {
+    Vec2 p{coordinate(c.args[0], "X"), coordinate(c.args[1], "Y")};
+    GameObject* hit = c.command == "release" ? c.world.pointerUp(p) : c.world.pointerDown(p);
+    // The handlers may destroy what was hit, so keep its name now.
+    std::string name = hit ? hit->name : std::string();
+    if (c.command == "tap") {
+        c.app.advance(GameApp::kFrame);
+        c.world.pointerUp(p);
+    }
+    return {{"hit", nameOrNull(hit ? &name : nullptr)}};
+}
+
+json drag(Call& c) {
+    const auto& a = c.args;
+    Vec2 from{coordinate(a[0], "X1"), coordinate(a[1], "Y1")};
+    Vec2 to{coordinate(a[2], "X2"), coordinate(a[3], "Y2")};
+    double seconds = a.size() > 4 ? number(a[4], "SECONDS") : 0.3;
+    if (seconds < 0) throw BadCommand{"SECONDS must not be negative: " + a[4]};
+    if (seconds > kMaxAdvance) throw BadCommand{"SECONDS must be at most 3600: " + a[4]};
+    GameObject* hit = c.world.pointerDown(from);
+    std::string name = hit ? hit->name : std::string();
+    // At least one frame, so a drag handler sees the move even for a zero-length drag.
+    long steps = std::max(1L, std::lround(seconds / GameApp::kFrame));
+    for (long i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        c.world.pointerMove(from + (to - from) * t);
+        c.app.advance(GameApp::kFrame);
+    }
+    c.world.pointerUp(to);
+    return {{"hit", nameOrNull(hit ? &name : nullptr)}};
+}
+
+json tapui(Call& c) {
+    GameObject* o = lookup(c.world, c.rest);
+    if (!o) return {{"error", "no object named " + c.rest}};
+    auto* button = o->get<UiButton>();
+    if (!button) return {{"error", c.rest + " has no UiButton"}};
+    // A child could not press it either: hidden, faded out or under an open pop-up.
+    if (!c.world.touchable(*o)) return {{"error", c.rest + " cannot be touched now"}};
+    button->click();
+    return {{"ok", true}};
+}
+
+// type and key.
+json keys(Call& c) {
+    const std::string& rest = c.rest;
+    const bool digit = rest.size() == 1 && std::isdigit(static_cast<unsigned char>(rest[0]));
+    if (c.command == "key" && rest != "backspace" && rest != "enter" && !digit)
+        throw BadCommand{"unknown key: " + rest + " (keys: 0 to 9, backspace, enter)"};
+    InputField* field = InputField::focusedField(&c.world);
+    // Without a field the keys go to the game, as the desktop keyboard's do (the keypad).
+    if (!field && c.command == "key") {
+        Key key = digit ? digitKey(rest[0] - '0') : rest == "enter" ? Key::Enter : Key::Backspace;
+        return {{"taken", c.world.keyDown(key)}};
+    }
+    if (!field) return {{"error", "no input field"}};
+    if (c.command == "type" || digit)
+        field->type(rest);
+    else if (rest == "backspace")
+        field->backspace();
+    else
+        field->submit();
+    return {{"ok", true}};
+}
+
+json log(Call&) { return {{"log", Log::take()}}; }
+
+json messages(Call& c) {
+    json list = json::array();
+    for (auto& m : c.world.bus().takeSent()) list.push_back({{"type", m.type}, {"data", valueJson(m.data)}});
+    return {{"messages", std::move(list)}};
+}
+
+json sounds(Call& c) {
+    json list = json::array();
+    for (auto& s : c.world.takeSounds()) {
+        list.push_back({{"source", s.source}, {"clip", s.clip}});
+        if (!s.text.empty()) list.back()["text"] = s.text;  // a spoken line: what it says
+    }
+    return {{"sounds", std::move(list)}};
+}
+
+json links(Call&) { return {{"links", Platform::takeOpenedLinks()}}; }
+
+json screen(Call& c) {
+    if (c.args.size() == 1) throw BadCommand{"usage: screen [WIDTH HEIGHT]"};
+    if (c.args.size() == 2) {
+        double width = number(c.args[0], "WIDTH"), height = number(c.args[1], "HEIGHT");
+        auto whole = [](double v) { return v == std::floor(v) && v >= 16 && v <= 8192; };
+        if (!whole(width) || !whole(height)) throw BadCommand{"WIDTH and HEIGHT must be whole numbers from 16 to 8192"};
+        c.world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    Vec2 size = c.world.screenSize();
+    return {{"width", static_cast<int>(size.x)}, {"height", static_cast<int>(size.y)}};
+}
+
+json screenshot(Call& c) {
+    if (!c.screenshot) return {{"error", "screenshots are not available in this build"}};
+    if (!c.screenshot(c.world, c.rest)) return {{"error", "screenshot failed: " + c.rest}};
+    return {{"ok", true}};
+}
+
+json quit(Call& c) {
+    c.quit = true;
+    return {{"ok", true}};
+}
+
+// A command takes between `least` and `most` words, or with kLine the rest of the line as one
+// argument that must not be empty; kAny words is the rest of the line, maybe empty.
+constexpr int kLine = -1, kAny = 1 << 30;
+struct Command {
+    const char* name;
+    int least, most;
+    const char* usage;
+    json (*run)(Call&);
+};
+
+const Command kCommandTable[] = {
+    {"scene", 0, 0, "scene", scene},
+    {"advance", 1, 1, "advance SECONDS", advance},
+    {"level", 1, 1, "level N", level},
+    {"find", kLine, 0, "find NAME", find},
+    {"dump", 0, kAny, "dump [NAME]", dump},
+    {"texts", 0, 0, "texts", texts},
+    {"tap", 2, 2, "tap X Y", pointer},
+    {"press", 2, 2, "press X Y", pointer},
+    {"release", 2, 2, "release X Y", pointer},
+    {"drag", 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]", drag},
+    {"tapui", kLine, 0, "tapui NAME", tapui},
+    {"type", kLine, 0, "type TEXT", keys},
+    {"key", kLine, 0, "key 0-9|backspace|enter", keys},
+    {"log", 0, 0, "log", log},
+    {"messages", 0, 0, "messages", messages},
+    {"sounds", 0, 0, "sounds", sounds},
+    {"links", 0, 0, "links", links},
+    {"screen", 0, 2, "screen [WIDTH HEIGHT]", screen},
+    {"screenshot", kLine, 0, "screenshot PATH", screenshot},
+    {"quit", 0, 0, "quit", quit},
+};
+
+std::string commandList() {
+    std::string out;
+    for (const Command& c : kCommandTable) out += (out.empty() ? "" : ", ") + std::string(c.name);
+    return out;
+}
 }  // namespace
 
 Driver::Driver(GameApp& app, Screenshotter screenshot) : app_(app), screenshot_(std::move(screenshot)) {}
@@ -207,169 +403,14 @@ json Driver::answerFor(const std::string& rawLine) {
     std::string line = trim(rawLine);
     size_t space = line.find_first_of(" \t");
     std::string command = line.substr(0, space);
-    // Names and typed text keep their inner spaces.
     std::string rest = space == std::string::npos ? std::string() : trim(line.substr(space));
     std::vector<std::string> args = words(rest);
-    World& world = app_.world();
-
-    if (command == "scene") {
-        expectArgs(args, 0, 0, "scene");
-        return {{"scene", world.sceneName()}};
+    for (const Command& c : kCommandTable) {
+        if (command != c.name) continue;
+        const bool fits = c.least == kLine ? !rest.empty() : args.size() >= size_t(c.least) && args.size() <= size_t(c.most);
+        if (!fits) throw BadCommand{std::string("usage: ") + c.usage};
+        Call call{app_, app_.world(), screenshot_, quit_, command, rest, args};
+        return c.run(call);
     }
-    if (command == "advance") {
-        expectArgs(args, 1, 1, "advance SECONDS");
-        double seconds = number(args[0], "SECONDS");
-        if (seconds < 0) throw BadCommand{"SECONDS must not be negative: " + args[0]};
-        if (seconds > kMaxAdvance) throw BadCommand{"SECONDS must be at most 3600: " + args[0]};
-        app_.advance(seconds);
-        return {{"time", world.time()}};
-    }
-    if (command == "level") {
-        expectArgs(args, 1, 1, "level N");
-        double n = number(args[0], "N");
-        if (n != std::floor(n) || n < -1e9 || n > 1e9) throw BadCommand{"N must be a whole number: " + args[0]};
-        // The families of the game registry and play-all; any other number would open a game
-        // scene with no question in it.
-        if (!GameRegistry::isLevel(static_cast<int>(n)) || !app_.chooseLevel(static_cast<int>(n)))
-            return {{"error", "level " + args[0] + " cannot be chosen now"}};
-        return {{"ok", true}};
-    }
-    if (command == "find") {
-        if (rest.empty()) throw BadCommand{"usage: find NAME"};
-        GameObject* o = lookup(world, rest);
-        return {{"object", o ? describe(*o) : json(nullptr)}};
-    }
-    if (command == "dump") {
-        json objects = json::array();
-        if (rest.empty()) {
-            world.forEachObject([&](GameObject& o) {
-                if (!o.parent()) objects.push_back(describe(o));
-            });
-        } else {
-            GameObject* o = lookup(world, rest);
-            if (!o) return {{"error", "no object named " + rest}};
-            objects.push_back(describe(*o));
-        }
-        return {{"objects", std::move(objects)}};
-    }
-    if (command == "texts") {
-        expectArgs(args, 0, 0, "texts");
-        return {{"title", shownText(world, "TitleText")},
-                {"instruction", shownText(world, "InstructionText")},
-                {"question", shownText(world, "QuestionText")}};
-    }
-    if (command == "tap" || command == "press" || command == "release") {
-        std::string usage = command + " X Y";
-        expectArgs(args, 2, 2, usage.c_str());
-        Vec2 p{coordinate(args[0], "X"), coordinate(args[1], "Y")};
-        GameObject* hit = nullptr;
-        if (command == "release")
-            hit = world.pointerUp(p);
-        else
-            hit = world.pointerDown(p);
-        // The handlers may destroy what was hit, so keep its name now.
-        std::string name = hit ? hit->name : std::string();
-        if (command == "tap") {
-            app_.advance(GameApp::kFrame);
-            world.pointerUp(p);
-        }
-        return {{"hit", nameOrNull(hit ? &name : nullptr)}};
-    }
-    if (command == "drag") {
-        expectArgs(args, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]");
-        Vec2 from{coordinate(args[0], "X1"), coordinate(args[1], "Y1")};
-        Vec2 to{coordinate(args[2], "X2"), coordinate(args[3], "Y2")};
-        double seconds = args.size() > 4 ? number(args[4], "SECONDS") : 0.3;
-        if (seconds < 0) throw BadCommand{"SECONDS must not be negative: " + args[4]};
-        if (seconds > kMaxAdvance) throw BadCommand{"SECONDS must be at most 3600: " + args[4]};
-        GameObject* hit = world.pointerDown(from);
-        std::string name = hit ? hit->name : std::string();
-        // At least one frame, so a drag handler sees the move even for a zero-length drag.
-        long steps = std::max(1L, std::lround(seconds / GameApp::kFrame));
-        for (long i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(steps);
-            world.pointerMove(from + (to - from) * t);
-            app_.advance(GameApp::kFrame);
-        }
-        world.pointerUp(to);
-        return {{"hit", nameOrNull(hit ? &name : nullptr)}};
-    }
-    if (command == "tapui") {
-        if (rest.empty()) throw BadCommand{"usage: tapui NAME"};
-        GameObject* o = lookup(world, rest);
-        if (!o) return {{"error", "no object named " + rest}};
-        auto* button = o->get<UiButton>();
-        if (!button) return {{"error", rest + " has no UiButton"}};
-        // A child could not press it either: hidden, faded out or under an open pop-up.
-        if (!world.touchable(*o)) return {{"error", rest + " cannot be touched now"}};
-        button->click();
-        return {{"ok", true}};
-    }
-    if (command == "type" || command == "key") {
-        if (rest.empty()) throw BadCommand{command == "type" ? "usage: type TEXT" : "usage: key 0-9|backspace|enter"};
-        const bool digit = rest.size() == 1 && std::isdigit(static_cast<unsigned char>(rest[0]));
-        if (command == "key" && rest != "backspace" && rest != "enter" && !digit)
-            throw BadCommand{"unknown key: " + rest + " (keys: 0 to 9, backspace, enter)"};
-        InputField* field = InputField::focusedField(&world);
-        // Without a field the keys go to the game, as the desktop keyboard's do (the keypad).
-        if (!field && command == "key") {
-            Key key = digit ? digitKey(rest[0] - '0') : rest == "enter" ? Key::Enter : Key::Backspace;
-            return {{"taken", world.keyDown(key)}};
-        }
-        if (!field) return {{"error", "no input field"}};
-        if (command == "type" || digit)
-            field->type(rest);
-        else if (rest == "backspace")
-            field->backspace();
-        else
-            field->submit();
-        return {{"ok", true}};
-    }
-    if (command == "log") {
-        expectArgs(args, 0, 0, "log");
-        return {{"log", Log::take()}};
-    }
-    if (command == "messages") {
-        expectArgs(args, 0, 0, "messages");
-        json list = json::array();
-        for (auto& m : world.bus().takeSent()) list.push_back({{"type", m.type}, {"data", valueJson(m.data)}});
-        return {{"messages", std::move(list)}};
-    }
-    if (command == "sounds") {
-        expectArgs(args, 0, 0, "sounds");
-        json list = json::array();
-        for (auto& s : world.takeSounds()) {
-            list.push_back({{"source", s.source}, {"clip", s.clip}});
-            if (!s.text.empty()) list.back()["text"] = s.text;  // a spoken line: what it says
-        }
-        return {{"sounds", std::move(list)}};
-    }
-    if (command == "links") {
-        expectArgs(args, 0, 0, "links");
-        return {{"links", Platform::takeOpenedLinks()}};
-    }
-    if (command == "screen") {
-        expectArgs(args, 0, 2, "screen [WIDTH HEIGHT]");
-        if (args.size() == 1) throw BadCommand{"usage: screen [WIDTH HEIGHT]"};
-        if (args.size() == 2) {
-            double width = number(args[0], "WIDTH"), height = number(args[1], "HEIGHT");
-            auto whole = [](double v) { return v == std::floor(v) && v >= 16 && v <= 8192; };
-            if (!whole(width) || !whole(height)) throw BadCommand{"WIDTH and HEIGHT must be whole numbers from 16 to 8192"};
-            world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        }
-        Vec2 size = world.screenSize();
-        return {{"width", static_cast<int>(size.x)}, {"height", static_cast<int>(size.y)}};
-    }
-    if (command == "screenshot") {
-        if (rest.empty()) throw BadCommand{"usage: screenshot PATH"};
-        if (!screenshot_) return {{"error", "screenshots are not available in this build"}};
-        if (!screenshot_(world, rest)) return {{"error", "screenshot failed: " + rest}};
-        return {{"ok", true}};
-    }
-    if (command == "quit") {
-        expectArgs(args, 0, 0, "quit");
-        quit_ = true;
-        return {{"ok", true}};
-    }
-    throw BadCommand{"unknown command: " + command + " (commands: " + kCommands + ")"};
+    throw BadCommand{"unknown command: " + command + " (commands: " + commandList() + ")"};
 }
