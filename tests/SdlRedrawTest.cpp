@@ -84,6 +84,7 @@ protected:
         fs::create_directories(dir_ / "images");
         std::ofstream(dir_ / "images/square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="#ffffff"/></svg>)";
+        fs::copy_file(dir_ / "images/square.svg", dir_ / "images/tile.svg", fs::copy_options::overwrite_existing);
         std::ofstream(dir_ / "images/disc.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#ffffff"/></svg>)";
         Resources::setRoot(dir_.string());
@@ -117,6 +118,7 @@ struct Board {
         };
         sprite("bg", nullptr, {0, 0}, {17.78f, 10}, {90, 140, 200, 255}, 0);
         box = sprite("box", nullptr, {-4, 2}, {2, 2}, {230, 30, 30, 255}, 1);
+        box->image = "images/tile";  // a picture of its own: another size of it leaves the others alone
         label = text("label", nullptr, {-3.2f, 2.3f}, "Owl", 2);
         wrapped = text("wrapped", nullptr, {3, -1}, "one two three four five", 2);
         wrapped->wrap = true;
@@ -177,6 +179,7 @@ const Change kChanges[] = {
     {"text hidden", [](World&, Board& b) { b.label->visible = false; }, true},
     {"object moved", [](World&, Board& b) { b.box->gameObject()->position.x += 0.5f; }, true},
     {"object scaled", [](World&, Board& b) { b.box->gameObject()->scale = {1.2f, 1.2f}; }, true},
+    {"object blown up past the screen", [](World&, Board& b) { b.box->gameObject()->scale = {40, 40}; }, true},
     {"object mirrored", [](World&, Board& b) { b.label->gameObject()->scale.x = -1; }, true},
     {"object inactive", [](World&, Board& b) { b.box->gameObject()->setActive(false); }, true},
     {"parent moved", [](World&, Board& b) { b.group->position.y += 0.5f; }, true},

@@ -66,6 +66,12 @@ SdlPictureCache::~SdlPictureCache() {
     for (auto& [size, t] : standIns_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     if (disc_.texture) SDL_DestroyTexture(disc_.texture);
+    releaseRetired();
+}
+
+void SdlPictureCache::releaseRetired() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
 }
 
 int SdlPictureCache::bucket(int pixels) {
@@ -103,7 +109,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
         SDL_RWclose(rw);
         ++loads_;
         if (SDL_Texture* t = toTexture(renderer_, s)) {
-            if (e.texture) SDL_DestroyTexture(e.texture);
+            if (e.texture) retired_.push_back(e.texture);
             e = {t, newTextureId(), size, true, false};
             return true;
         }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Color.h"
 
@@ -45,6 +46,10 @@ public:
     bool refineOne();
     static constexpr int kQuickAbove = 512;  // long side in pixels
 
+    // A picture rasterised again keeps its old texture until this is called: a frame's plan may
+    // still hold it. Call it once the frame is drawn.
+    void releaseRetired();
+
     // How many times pictures were rasterised or loaded, for tests and benchmarks.
     int loads() const { return loads_; }
 
@@ -71,6 +76,7 @@ private:
     std::map<std::pair<int, int>, Made> standIns_;
     Made disc_;
     const PictureStore* store_ = nullptr;
+    std::vector<SDL_Texture*> retired_;
     int loads_ = 0;
     bool quickFirst_ = false;
 };

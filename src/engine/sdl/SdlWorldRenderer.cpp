@@ -106,6 +106,7 @@ void SdlWorldRenderer::collect(const World& world) {
 
 void SdlWorldRenderer::plan(uint64_t nowMs) {
     plan_.clear();
+    onlyWhole_ = false;
     for (auto& [key, s] : scaled_) s.used = false;
     for (const Item& item : items_) {
         if (item.sprite) planSprite(item);
@@ -137,7 +138,12 @@ void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Pi
     copy.onCanvas = item.onCanvas;
     SDL_Rect reach = clipFor(copy);
     if (copy.a == 0 || !SDL_HasIntersection(&copy.dst, &reach)) return;  // nothing would show
-    copy.texture = software_ ? atDrawnSize(copy, pic.texture) : pic.texture;
+    // A picture blown up far past the screen is not copied at that size; it is drawn scaled, and
+    // the frames it shows in are drawn whole, so no clipped edge shows.
+    long drawnPixels = long(copy.dst.w) * copy.dst.h, screen = long(box_.outputWidth()) * box_.outputHeight();
+    copy.atSize = software_ && drawnPixels <= kLargestCopy * screen;
+    if (software_ && !copy.atSize) onlyWhole_ = true;
+    copy.texture = copy.atSize ? atDrawnSize(copy, pic.texture) : pic.texture;
     if (copy.texture) plan_.push_back(copy);
 }
 
@@ -151,13 +157,15 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, SDL_Texture* source) {
     it->second.used = true;
     if (!fresh) return it->second.texture;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
-    if (!t) return nullptr;
+    if (!t) {
+        scaled_.erase(it);
+        return nullptr;
+    }
     it->second.texture = t;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    // copied, not blended: every pixel of the new texture is written, its alpha too
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
@@ -287,7 +295,7 @@ void SdlWorldRenderer::paint(const SDL_Rect& area) {
         }
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
-        if (software_) SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dst);  // flips are in the scaled copy
+        if (c.atSize) SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dst);  // flips are in the scaled copy
         else SDL_RenderCopyEx(renderer_, c.texture, nullptr, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
     }
 }
@@ -300,9 +308,13 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, Redraw how) {
     pictures_.setStore(&world.pictures());
     collect(world);
     plan(nowMs);
-    if (resized || !drawnValid_) how = Redraw::Whole;
     areas_.clear();
-    if (how != Redraw::Whole && plan_ == drawn_) return false;
+    if (resized || !drawnValid_) how = Redraw::Whole;
+    else if (how != Redraw::Whole && plan_ == drawn_) {
+        pictures_.releaseRetired();
+        return false;
+    }
+    if (onlyWhole_) how = Redraw::Whole;
     if (how == Redraw::ChangedAreas) changedAreas();
     else areas_.push_back({0, 0, ow, oh});
     for (const SDL_Rect& area : areas_) paint(area);
@@ -310,5 +322,6 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, Redraw how) {
     drawn_.swap(plan_);
     drawnValid_ = true;
     texts_.sweep(nowMs);
+    pictures_.releaseRetired();
     return !areas_.empty();
 }

@@ -52,6 +52,8 @@ public:
     static constexpr float kHeldScale = 0.93f;
     // More changed areas than this are drawn as the one rectangle around them.
     static constexpr size_t kMostAreas = 12;
+    // Software: a picture drawn bigger than this many screens is not copied at its drawn size.
+    static constexpr long kLargestCopy = 4;
 
 private:
     struct Item {
@@ -76,6 +78,7 @@ private:
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int flip = 0;
         bool onCanvas = false;
+        bool atSize = false;             // the texture is the picture scaled (and flipped) to dst
         SDL_Texture* texture = nullptr;  // only valid for the plan being drawn
         auto key() const { return std::tie(order, serial, slot, part); }
         bool operator==(const Copy& o) const {
@@ -102,6 +105,7 @@ private:
     std::vector<Item> items_;
     std::vector<Copy> plan_, drawn_;  // this frame's plan, and the one on the output
     bool drawnValid_ = false;
+    bool onlyWhole_ = false;  // this plan has a copy that cannot be redrawn in parts
     std::vector<SDL_Rect> areas_;
     // Software: pictures scaled to the size they are drawn at, kept while the plan uses them.
     using ScaledKey = std::tuple<uint64_t, int, int, int>;  // picture, width, height, flip
