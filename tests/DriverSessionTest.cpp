@@ -207,3 +207,25 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
         }
     }
 }
+
+TEST(DriverSession, SoundsGiveTheWordsOfTheReadQuestionAndKeysPressTheKeypad) {
+    Session s = runSession({"level 4", "advance 12", "sounds", "texts", "key 7", "key 2", "find ScreenText",
+                            "key backspace", "key 5", "find ScreenText", "advance 2", "sounds", "quit"});
+    ASSERT_EQ(s.status, 0);
+    ASSERT_EQ(s.answers.size(), 13u);
+    std::vector<std::string> voice;
+    std::string said;
+    for (auto& sound : s.answers[2]["sounds"])
+        if (sound["source"] == "QuestionAudio") {
+            voice.push_back(sound["clip"]);
+            if (sound.contains("text")) said = sound["text"];
+        }
+    // The first question of the family: its introduction, the prompt, then the task as shown.
+    EXPECT_EQ(voice, (std::vector<std::string>{"audio/questions/multiply", "audio/questions/tap-the-correct-answer",
+                                               "speech"}));
+    EXPECT_EQ(said, s.answers[3]["instruction"]);
+    for (size_t k : {4u, 5u, 7u, 8u}) EXPECT_EQ(s.answers[k], (json{{"taken", true}})) << s.raw[k];
+    EXPECT_EQ(s.answers[6]["object"]["components"]["Text"]["text"], "72");
+    EXPECT_EQ(s.answers[9]["object"]["components"]["Text"]["text"], "5");
+    for (auto& sound : s.answers[11]["sounds"]) EXPECT_NE(sound["clip"], "speech") << "read once";
+}
