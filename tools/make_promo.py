@@ -133,7 +133,8 @@ def pictures():
 def entry(files, names, featured, links):
     e = {}
     for n, (key, (file, _)) in enumerate(zip(KEYS, files), start=1):
-        e[key] = names.get(n, key.split("image%d" % n)[1])
+        # every picture needs a name of its own: the name is part of its cache file's name
+        e[key] = names.get(n, key.split("image%d" % n)[1] + ("%d" % (n // 2 - 3) if "GameBg" in key else ""))
         e[f"image{n}DownloadURL"] = BASE + file
     e["image4LinkURLGplay"] = e["image5LinkURLGplay"] = STORE + featured
     for i, link in enumerate(links):
