@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/Messages.h"
 #include "app/PublisherSettings.h"
 #include "engine/DataFile.h"
@@ -31,6 +32,7 @@
 #include "engine/UiButton.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "driver/Driver.h"
 #include "promo/CanvasCrossPromo.h"
 #include "promo/CrossPromoImages.h"
 #include "promo/PromoFileName.h"
@@ -547,6 +549,31 @@ TEST_F(CrossPromoTest, GoneComponentNoLongerAnswersTheGate) {
     s.world.frame(1.0 / 60);
     s.world.bus().send(nullptr, Msg::GoToLink, 0);
     EXPECT_TRUE(Platform::takeOpenedLinks().empty());
+}
+
+TEST_F(CrossPromoTest, DriverOpensThePanelAndPressesAnAppThroughTheGate) {
+    GameApp app({.dataDir = data_.string(), .clockTicks = GameApp::kDefaultDriverClock});
+    app.start();
+    Driver driver(app, nullptr);
+    auto ask = [&](const std::string& line) { return json::parse(driver.handle(line)); };
+    EXPECT_EQ(ask("find PromoButton")["object"]["active"], false);
+    EXPECT_EQ(ask("settle")["downloads"], 0);
+    ask("advance 0.1");
+    EXPECT_EQ(ask("find PromoButton")["object"]["active"], true);
+    EXPECT_EQ(ask("tapui PromoButton"), json({{"ok", true}}));
+    ask("advance 0.1");
+    EXPECT_EQ(ask("find CrossPromoCanvas")["object"]["active"], true);
+    EXPECT_TRUE(ask("tapui Level3").contains("error"));  // the panel covers the level screen
+    ask("messages");
+    EXPECT_EQ(ask("tapui PromoApp2"), json({{"ok", true}}));
+    json sent = ask("messages")["messages"];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), json({{"type", "PARENTGATE"}, {"data", "CROSSPROMO"}})), sent.end());
+    EXPECT_EQ(ask("links")["links"], json::array());
+    ask("type 1980");
+    ask("key enter");
+    EXPECT_EQ(ask("links")["links"], json({"https://store.example/app11"}));
+    EXPECT_EQ(ask("tapui PromoClose"), json({{"ok", true}}));
+    EXPECT_EQ(ask("find CrossPromoCanvas")["object"]["active"], false);
 }
 
 TEST(PromoFileName, PlainNamesAreKeptAndOthersMadeSafeAndDistinct) {

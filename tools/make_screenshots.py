@@ -128,6 +128,25 @@ def parent_shots():
     shot("rate-prompt", menu + ["tapui StarsButton", "tapui RateStar3"])
 
 
+def promo_shots():
+    """The promo panel filled from the sample publisher, started here on its port unless it is
+    already being served."""
+    import socket
+    import time
+    server = None
+    with socket.socket() as probe:
+        busy = probe.connect_ex(("127.0.0.1", 8765)) == 0
+    if not busy:
+        server = subprocess.Popen(["scripts/publisher", "8765"], stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+    try:
+        shot("promo-panel", ["settle", "advance 0.1", "tapui PromoButton", "advance 0.1"])
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+
+
 def feeding_shots():
     """The feeding scene, entered by the bowl on the level screen: hungry with each tray out, the
     owl munching, the water asking to be used, the owl drinking, and the happy ending."""
@@ -156,6 +175,9 @@ def main():
     if sys.argv[1:] == ["feeding"]:
         feeding_shots()
         return
+    if sys.argv[1:] == ["promo"]:
+        promo_shots()
+        return
     shot("level-screen", ["advance 0.5"])
     shot("loading-half", ["level 5", "advance 1.25"])
     # Family 6 plays on the meadow, 7 in the number room, 1 in the forest.
@@ -166,6 +188,7 @@ def main():
     shot("owl-no", ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 0.25"])
     shot("owl-yes", ["level 6", "advance 3.2", "tap %f %f" % spots["right"], "advance 0.2"])
     parent_shots()
+    promo_shots()
     feeding_shots()
     game_shots()
     # The speaker button under the home button, pressed: the question is being read again.
