@@ -10,6 +10,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdmobController.h"
 #include "ads/SuperAwesomeScript.h"
+#include "ads/local/AdCreativeTap.h"
 #include "ads/local/LocalAdScreen.h"
 #include "ads/local/LocalAdmobNetwork.h"
 #include "ads/local/LocalSuperAwesomeNetwork.h"
@@ -245,6 +246,18 @@ TEST(LocalSuperAwesome, VideoPlaysWithCountdownAndTuneOffersCloseAndClosesOnce) 
     EXPECT_FALSE(ad->get<AudioSource>()->isPlaying());
     EXPECT_GT(s.localSa->video().loadRequests, loads) << "reloaded after the show";
     EXPECT_EQ(s.turns.closed, 0);
+
+    // A tap on the picture is the network's "clicked", and a load while one is loaded its
+    // "already loaded": the controller does nothing with either, and nothing opens.
+    ASSERT_TRUE(runUntil(s.world, [&] { return s.sa->canShowAds; })) << "the next video";
+    s.tapAt({0, 0});
+    s.sa->OnLoadDSAVideoAds();
+    runFor(s.world, 0.2);
+    EXPECT_EQ(ad->findChild("AdCreative")->get<AdCreativeTap>()->taps, 1);
+    EXPECT_TRUE(Platform::takeOpenedLinks().empty());
+    EXPECT_TRUE(s.sa->canShowAds);
+    EXPECT_EQ(s.turns.closed, 0);
+    EXPECT_NE(s.ad("LocalSuperAwesomeVideo"), nullptr);
 
     s.tapAt(ad->findChild("AdCloseButton")->worldPosition());
     runFor(s.world, 0.2);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "ads/local/AdCreativeTap.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -55,7 +56,7 @@ void silenceTheApp(World& w, GameObject* overlay) {
 }  // namespace
 
 LocalAdScreen* LocalAdScreen::open(World& w, const Look& look, std::function<void()> onClosed,
-                                   std::function<void()> onEnded) {
+                                   std::function<void()> onEnded, std::function<void()> onClicked) {
     GameObject* root;
     LocalAdScreen* screen;
     {
@@ -68,6 +69,7 @@ LocalAdScreen* LocalAdScreen::open(World& w, const Look& look, std::function<voi
         screen->look.closeAfterSeconds = std::clamp(look.closeAfterSeconds, 0.0, kMaxCloseDelay);
         screen->onClosed_ = std::move(onClosed);
         screen->onEnded_ = std::move(onEnded);
+        screen->onClicked_ = std::move(onClicked);
         screen->build();
     }
     silenceTheApp(w, root);
@@ -85,6 +87,10 @@ void LocalAdScreen::build() {
     Collider::box(*backdrop, kScreen);
     GameObject* creative = sprite(w, "AdCreative", root, {0, -0.1f}, look.creative, kCreativeSize, kOrder + 1);
     Collider::box(*creative, kCreativeSize);
+    Ref<LocalAdScreen> self(this);
+    creative->add<AdCreativeTap>([self] {
+        if (auto* s = self.get(); s && s->onClicked_) s->onClicked_();
+    });
 
     if (!look.title.empty()) sprite(w, "AdTitleBanner", root, {0, 3.0f}, "images/ad_title", {8.4f, 1.68f}, kOrder + 2);
     label(w, "AdTitle", root, {0, 3.3f}, look.title, 0.75f, Color{29, 36, 51, 255}, kOrder + 3);
@@ -98,7 +104,6 @@ void LocalAdScreen::build() {
 
     GameObject* closeButton = sprite(w, "AdCloseButton", root, kCloseAt, "images/ad_close", {0.9f, 0.9f}, kOrder + 4);
     Collider::box(*closeButton, {0.9f, 0.9f});
-    Ref<LocalAdScreen> self(this);
     closeButton->add<UiButton>([self] {
         if (auto* s = self.get()) s->close();
     });

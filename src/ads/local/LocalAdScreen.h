@@ -24,9 +24,10 @@ public:
     static constexpr int kOrder = 5000;          // above everything the game draws
 
     // Builds the overlay; `onClosed` runs once when the close button is pressed, after the overlay
-    // is gone; `onEnded` when a video has played to its end.
+    // is gone; `onEnded` when a video has played to its end; `onClicked` at a tap on the creative,
+    // which the network may report but which opens nothing.
     static LocalAdScreen* open(World& world, const Look& look, std::function<void()> onClosed,
-                               std::function<void()> onEnded = {});
+                               std::function<void()> onEnded = {}, std::function<void()> onClicked = {});
 
     void update(float dt) override;
     void onDestroy() override;
@@ -40,5 +41,5 @@ public:
 
 private:
     void build();
-    std::function<void()> onClosed_, onEnded_;
+    std::function<void()> onClosed_, onEnded_, onClicked_;
 };

@@ -45,7 +45,8 @@ void LocalSuperAwesomeFormat::play(int placementId) {
         if (network.get()) report(placementId, e);
     };
     LocalAdScreen::open(
-        network_.world(), look, [send] { send(SAEvent::adClosed); }, [send] { send(SAEvent::adEnded); });
+        network_.world(), look, [send] { send(SAEvent::adClosed); }, [send] { send(SAEvent::adEnded); },
+        [send] { send(SAEvent::adClicked); });
     report(placementId, SAEvent::adShown);
 }
 
