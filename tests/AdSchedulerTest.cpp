@@ -35,9 +35,10 @@ public:
 
 struct AdScene {
     DataDir data;
-    World world;
+    // The network clients outlive the world whose controllers use them.
     FakeAdmob admobClient;
     FakeSuperAwesome saClient;
+    World world;
     AdManager* ads = nullptr;
     AdmobController* admob = nullptr;
     SuperAwesomeScript* sa = nullptr;
