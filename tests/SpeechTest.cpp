@@ -13,6 +13,7 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
 #include "quiz/AnswerVars.h"
@@ -135,6 +136,18 @@ TEST(SpokenQuestion, EveryGameReadsItsQuestionAsShownAfterThePrompt) {
         else
             EXPECT_TRUE(startsWith(said[0], withoutFinalStop(ReadingNormalizer::spoken(instruction)))) << said[0];
         EXPECT_TRUE(endsWith(said[0], ReadingNormalizer::spoken(shownQuestion))) << said[0];
+        if (dynamic_cast<EquationMatchGame*>(game)) {  // every equation on its button, read without its "="
+            int equations = 0;
+            for (GameObject* button : s.find("groupObject")->children())
+                for (GameObject* label : button->children())
+                    if (auto* t = label->get<Text>()) {
+                        std::string shown = t->text;
+                        while (!shown.empty() && (shown.back() == '=' || shown.back() == ' ')) shown.pop_back();
+                        EXPECT_NE(said[0].find(ReadingNormalizer::spoken(shown)), std::string::npos) << shown;
+                        ++equations;
+                    }
+            EXPECT_EQ(equations, EquationMatchGame::kSlots * 2);
+        }
         EXPECT_EQ(said[0].find('_'), std::string::npos);
 
         if (GameObject* g = s.find("groupObject")) s.world().destroy(g);

@@ -1,5 +1,6 @@
 #include "games/numbers/EquationMatchGame.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -42,10 +43,10 @@ void EquationMatchGame::SetupQuestion() {
     totalCorrect = kSlots;
     currentCorrect = 0;
     leftBtns = rightBtns = leftBtnstext = rightBtnstext = {};
-    playPrompt(values_.clip);
 
     if (!drawDifferent(selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
         Log::line(std::string(typeName()) + ": too few equations to draw from");
+        playPrompt(values_.clip);
         return;
     }
     layout = Random::range(0, 5);
@@ -56,6 +57,25 @@ void EquationMatchGame::SetupQuestion() {
     World::BuildScope scope(world());
     for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Left, slot);
     for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Right, slot);
+    playPrompt(values_.clip, columnsAsRead());
+}
+
+std::string EquationMatchGame::columnsAsRead() const {
+    // Each column from the top, its equations without the trailing "=", one sentence a column.
+    std::string out;
+    for (Side side : {Side::Left, Side::Right}) {
+        std::array<int, kSlots> order{};
+        for (int i = 0; i < kSlots; ++i) order[size_t(i)] = i;
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return slotY(side, a) > slotY(side, b); });
+        std::string column;
+        for (int slot : order) {
+            std::string shown = Equation[size_t(selectEquation[size_t(slot)])][side == Side::Left ? 1 : 0];
+            while (!shown.empty() && (shown.back() == '=' || shown.back() == ' ')) shown.pop_back();
+            column += (column.empty() ? "" : ", ") + shown;
+        }
+        out += (out.empty() ? "" : " ") + column + ".";
+    }
+    return out;
 }
 
 void EquationMatchGame::createButton(Side side, int slot) {

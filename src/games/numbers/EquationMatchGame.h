@@ -80,6 +80,8 @@ private:
     enum class Side { Left, Right };
     void select(Side side, int slot);
     void createButton(Side side, int slot);
+    // The equations as the voice reads them after the instruction.
+    std::string columnsAsRead() const;
     // Every remaining button shown at its slot; with `looks` also its label colour and scale.
     void restoreLayout(bool looks);
     std::array<Ref<GameObject>, kSlots>& btns(Side side) { return side == Side::Left ? leftBtns : rightBtns; }
