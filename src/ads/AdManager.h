@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -7,8 +6,6 @@
 #include "engine/Hook.h"
 #include "engine/Value.h"
 #include "quiz/AdCheck.h"
-
-class Download;
 
 // Decides when a full-screen ad may interrupt play and which network serves it: questions and
 // scene changes earn credit, a threshold makes it ready, and the next check draws the network by
