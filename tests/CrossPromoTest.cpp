@@ -557,8 +557,7 @@ TEST_F(CrossPromoTest, DriverOpensThePanelAndPressesAnAppThroughTheGate) {
     Driver driver(app, nullptr);
     auto ask = [&](const std::string& line) { return json::parse(driver.handle(line)); };
     EXPECT_EQ(ask("find PromoButton")["object"]["active"], false);
-    EXPECT_EQ(ask("settle")["downloads"], 0);
-    ask("advance 0.1");
+    ask("advance 0.5");  // downloads get real time before each frame
     EXPECT_EQ(ask("find PromoButton")["object"]["active"], true);
     EXPECT_EQ(ask("tapui PromoButton"), json({{"ok", true}}));
     ask("advance 0.1");

@@ -140,7 +140,7 @@ def promo_shots():
         server = subprocess.Popen(["scripts/publisher", "8765"], stderr=subprocess.DEVNULL)
         time.sleep(0.5)
     try:
-        shot("promo-panel", ["settle", "advance 0.1", "tapui PromoButton", "advance 0.1"])
+        shot("promo-panel", ["advance 0.5", "tapui PromoButton", "advance 0.1"])
     finally:
         if server:
             server.terminate()

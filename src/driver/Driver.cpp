@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <istream>
@@ -10,14 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
-#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "engine/AlphaGroup.h"
-#include "engine/Downloads.h"
 #include "engine/InputField.h"
 #include "engine/Key.h"
 #include "engine/Log.h"
@@ -194,22 +191,6 @@ json advance(Call& c) {
     return {{"time", c.world.time()}};
 }
 
-json settle(Call& c) {
-    double limit = c.args.empty() ? 10.0 : number(c.args[0], "SECONDS");
-    if (limit < 0 || limit > 60) throw BadCommand{"SECONDS must be between 0 and 60: " + c.args[0]};
-    // Downloads finish in real time and the game runs in virtual time: frames run only while
-    // nothing is in flight, so game time waits for the network instead of racing past it.
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-    do {
-        while (Downloads::running() > 0 && std::chrono::steady_clock::now() < until) {
-            Downloads::pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        c.app.advance(GameApp::kFrame);
-    } while (Downloads::running() > 0 && std::chrono::steady_clock::now() < until);
-    return {{"time", c.world.time()}, {"downloads", Downloads::running()}};
-}
-
 json level(Call& c) {
     double n = number(c.args[0], "N");
     if (n != std::floor(n) || n < -1e9 || n > 1e9) throw BadCommand{"N must be a whole number: " + c.args[0]};
@@ -366,7 +347,6 @@ struct Command {
 const Command kCommandTable[] = {
     {"scene", 0, 0, "scene", scene},
     {"advance", 1, 1, "advance SECONDS", advance},
-    {"settle", 0, 1, "settle [SECONDS]", settle},
     {"level", 1, 1, "level N", level},
     {"find", kLine, 0, "find NAME", find},
     {"dump", 0, kAny, "dump [NAME]", dump},
