@@ -22,7 +22,8 @@ def level_play(level, rnd):
     for i in range(400):
         r = rnd.random()
         x, y = rnd.uniform(-8.9, 8.9), rnd.uniform(-5, 5)
-        if r < 0.6: cmds.append(f"tap {x:.2f} {y:.2f}")
+        if r < 0.55: cmds.append(f"tap {x:.2f} {y:.2f}")
+        elif r < 0.6: cmds.append("key " + rnd.choice(list("0123456789") + ["backspace", "enter"]))
         elif r < 0.8: cmds.append(f"drag {x:.2f} {y:.2f} {rnd.uniform(-8,8):.2f} {rnd.uniform(-4,4):.2f} 0.3")
         elif r < 0.97: cmds.append(f"advance {rnd.uniform(0.05, 3):.2f}")
         else: cmds.append("dump groupObject")
