@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 extern "C" void brightowl_keep_audio_helpers();
 
@@ -90,6 +91,7 @@ int main() {
     loadStoredData();
     GameApp::Options options;
     options.dataDir = kDataDir;
+    SdlImageCodec::install();  // downloaded pictures (promo, house ads) decode as on the desktop
     GameApp app(options);
     app.start();
     GameObject* inspector = app.world().create("PageInspector");
