@@ -10,7 +10,7 @@ TEST(AddSubtract, LevelSevenMatchesSubtractionsOnTheLeftWithAdditionsOnTheRight)
     NumberScene s(7);
     auto* g = s.game<AddSubtract>();
     ASSERT_TRUE(g && g->leftBtns[0]);
-    EXPECT_EQ(QuestionManager::titleText->text, "ADDITION AND SUBTRACTION");
+    EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "ADDITION AND SUBTRACTION");
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_NE(s.label(g->leftBtnstext[size_t(slot)]).find(" - "), std::string::npos);
         EXPECT_NE(s.label(g->rightBtnstext[size_t(slot)]).find(" + "), std::string::npos);

@@ -72,8 +72,8 @@ public:
         return -1;
     }
     bool colliderOn(int slot) { return button(slot)->get<Collider>()->enabled; }
-    std::string question() { return QuestionManager::QuestionText->text; }
-    std::string instruction() { return QuestionManager::instructionText->text; }
+    std::string question() { return QuestionManager::questionLine(world())->text; }
+    std::string instruction() { return QuestionManager::instructionLine(world())->text; }
     std::string owlState() { return component<Animator>("CharacterAvatarUI")->state(); }
     bool panelShown() { return find("Title_Question")->get<Sprite>()->visible; }
     // Clips of one source since the last call to sounds().

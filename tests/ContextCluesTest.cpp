@@ -68,17 +68,17 @@ TEST(ContextClues, TheCompletedSentenceAndTheBurstComeThreeSecondsAfterTheRightP
 // question gets the line's own size and the panel its own height back.
 TEST(ContextClues, ALongSentenceFitsThePanelAndTheLineIsSetBackAfterwards) {
     ChoiceScene s("ContextClues", 2);
-    Text* line = QuestionManager::QuestionText.get();
+    Text* line = QuestionManager::questionLine(s.world());
     Sprite* panel = s.find("Title_Question")->get<Sprite>();
     Sprite* board = s.find("QuestionBoard")->get<Sprite>();
     const float own = Look::kQuestionSize, panelHeight = panel->size.y, boardHeight = board->size.y;
-    const float titleY = QuestionManager::titleText->gameObject()->worldPosition().y;
+    const float titleY = QuestionManager::titleLine(s.world())->gameObject()->worldPosition().y;
     s.setupRow(14);  // "tranquil", the longest
     EXPECT_LT(line->size, own);
     EXPECT_TRUE(line->wrap);
     EXPECT_GT(panel->size.y, panelHeight + line->size);
     EXPECT_GT(board->size.y, boardHeight + line->size);
-    EXPECT_FLOAT_EQ(QuestionManager::titleText->gameObject()->worldPosition().y, titleY) << "the title stays put";
+    EXPECT_FLOAT_EQ(QuestionManager::titleLine(s.world())->gameObject()->worldPosition().y, titleY) << "the title stays put";
     EXPECT_EQ(line->gameObject()->worldPosition(), panel->gameObject()->worldPosition());
     s.setupRow(27);  // "remorse", short
     EXPECT_FLOAT_EQ(line->size, own);

@@ -111,7 +111,7 @@ TEST(EquationMatch, QuestionShowsFourRowsInTwoShuffledColumns) {
         NumberScene s(c.level);
         EquationMatchGame* g = gameOf(s, c.name);
         ASSERT_TRUE(g && s.find("groupObject")) << c.name;
-        EXPECT_EQ(QuestionManager::instructionText->text, "Match the equations that have the same answer.");
+        EXPECT_EQ(QuestionManager::instructionLine(s.world())->text, "Match the equations that have the same answer.");
         EXPECT_FALSE(s.panelShown());
         ASSERT_GE(g->layout, 0);
         ASSERT_LE(g->layout, 5);

@@ -67,10 +67,10 @@ TEST(GameRegistry, EachFamilysNameIsOnItsTileAndIsTheTitleOfEachOfItsGames) {
             QuizGame* game = findQuizGame(g->className);
             ASSERT_NE(game, nullptr);
             if (GameObject* other = s.find("groupObject")) s.world().destroy(other);
-            QuestionManager::titleText->text.clear();
+            QuestionManager::titleLine(s.world())->text.clear();
             game->SetupQuestion();
             s.advance(0.05);
-            EXPECT_EQ(QuestionManager::titleText->text, capitals(family.name));
+            EXPECT_EQ(QuestionManager::titleLine(s.world())->text, capitals(family.name));
         }
     }
 }

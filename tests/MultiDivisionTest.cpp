@@ -17,7 +17,7 @@ TEST(MultiDivision, LevelEightMatchesDivisionsOnTheLeftWithProductsOnTheRight) {
     NumberScene s(8);
     auto* g = s.game<MultiDivision>();
     ASSERT_TRUE(g && g->leftBtns[0]);
-    EXPECT_EQ(QuestionManager::titleText->text, "MULTIPLICATION AND DIVISION");
+    EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "MULTIPLICATION AND DIVISION");
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_NE(s.label(g->leftBtnstext[size_t(slot)]).find(" " + kDivide + " "), std::string::npos);
         EXPECT_NE(s.label(g->rightBtnstext[size_t(slot)]).find(" x "), std::string::npos);

@@ -37,8 +37,8 @@ TEST(Multiplication, TheGridHoldsFiveColumnNumbersFourRowsAndTwentyHiddenProduct
     NumberScene s(4);
     auto* g = s.game<Multiplication>();
     ASSERT_TRUE(g && box(g, 19));
-    EXPECT_EQ(QuestionManager::titleText->text, "MULTIPLICATION");
-    EXPECT_TRUE(QuestionManager::instructionText->wrap);
+    EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "MULTIPLICATION");
+    EXPECT_TRUE(QuestionManager::instructionLine(s.world())->wrap);
     EXPECT_FALSE(s.panelShown());
 
     std::set<int> columns(g->topNum.begin(), g->topNum.end());
@@ -151,7 +151,7 @@ TEST(Multiplication, TheTwentiethProductEndsTheQuestion) {
     NumberScene s;
     auto* g = s.setup<Multiplication>();
     const int solvedBefore = ScoreManager::Instance()->questionNumber;
-    const float instructionY = QuestionManager::instructionText->gameObject()->position.y;
+    const float instructionY = QuestionManager::instructionLine(s.world())->gameObject()->position.y;
     for (int i = 0; i < 19; ++i) answer(s, g, i);
     EXPECT_EQ(g->totalcorrect, 19);
     EXPECT_EQ(g->selectBoxAnswer, 19);
@@ -167,11 +167,11 @@ TEST(Multiplication, TheTwentiethProductEndsTheQuestion) {
 
     s.advance(3.9);
     EXPECT_EQ(s.sent(Msg::QuestionOver), 0);
-    EXPECT_TRUE(QuestionManager::instructionText->wrap);
+    EXPECT_TRUE(QuestionManager::instructionLine(s.world())->wrap);
     s.advance(0.15);
     EXPECT_EQ(s.sent(Msg::QuestionOver), 1);
-    EXPECT_FALSE(QuestionManager::instructionText->wrap);
-    EXPECT_EQ(QuestionManager::instructionText->gameObject()->position.y, instructionY + Multiplication::kWrappedDrop);
+    EXPECT_FALSE(QuestionManager::instructionLine(s.world())->wrap);
+    EXPECT_EQ(QuestionManager::instructionLine(s.world())->gameObject()->position.y, instructionY + Multiplication::kWrappedDrop);
     EXPECT_TRUE(s.panelShown());
     s.advance(0.05);
     EXPECT_EQ(s.find("groupObject"), nullptr);
@@ -184,7 +184,7 @@ TEST(Multiplication, TheNextQuestionIsAnotherGrid) {
     s.advance(4.1);
     EXPECT_EQ(s.sent(Msg::QuestionOver), 1);
     EXPECT_EQ(g->totalcorrect, 0);
-    EXPECT_TRUE(QuestionManager::instructionText->wrap);
+    EXPECT_TRUE(QuestionManager::instructionLine(s.world())->wrap);
     EXPECT_EQ(glowing(g), std::set<int>{0});
     EXPECT_TRUE(s.collidable(g->calEnterBtn.get()));
 }

@@ -25,8 +25,8 @@ TEST(NextNumberGame, EvenDirectionsFallAndOddOnesRise) {
 TEST(NextNumberGame, TheSequenceReadsLeftToRightWithTheLastNumberHiddenOnTheRight) {
     NumberScene s;
     auto* g = s.setup<NextNumberGame>();
-    EXPECT_EQ(QuestionManager::titleText->text, "NUMBERS");
-    EXPECT_EQ(QuestionManager::instructionText->text, "What number should come next?");
+    EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "NUMBERS");
+    EXPECT_EQ(QuestionManager::instructionLine(s.world())->text, "What number should come next?");
     EXPECT_FALSE(s.panelShown());
     g->showSequence(210, 2, 40);
     const float xs[4] = {-1.96f, -0.47f, 1.02f, 2.42f};

@@ -64,7 +64,7 @@ TEST(PartOfSpeech1, TheTwoWrongButtonsFallAndTheRightOneWaitsUntilPressed) {
 
 TEST(PartOfSpeech1, TheInstructionWrapsDuringTheQuestionOnlyAndFitsThePanel) {
     ChoiceScene s("PartOfSpeech1", 10);
-    Text* instruction = QuestionManager::instructionText.get();
+    Text* instruction = QuestionManager::instructionLine(s.world());
     EXPECT_EQ(s.instruction(), "Is the word in capitals a pronoun, a preposition or a conjunction?");
     EXPECT_TRUE(instruction->wrap);
     bool wrapAtMessage = false;

@@ -16,7 +16,7 @@
 using namespace PercentageContent;
 
 namespace {
-std::string question() { return QuestionManager::QuestionText->text; }
+std::string question() { return QuestionManager::questionLine(*World::current())->text; }
 
 // What a right answer must read, worked out in whole numbers.
 std::string percentLabel(long part, long whole) {

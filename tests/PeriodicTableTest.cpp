@@ -101,8 +101,8 @@ TEST(PeriodicTable, EveryQuestionNamesAnElementAndShowsItsSymbolAmongThreeOthers
         const int row = game->questionRow;
         ASSERT_TRUE(row >= 0 && row < 118);
         asked.insert(row);
-        ASSERT_EQ(QuestionManager::QuestionText->text, elements()[size_t(row)][0]);
-        ASSERT_EQ(QuestionManager::titleText->text, "PERIODIC TABLE");
+        ASSERT_EQ(QuestionManager::questionLine(scene.s.world())->text, elements()[size_t(row)][0]);
+        ASSERT_EQ(QuestionManager::titleLine(scene.s.world())->text, "PERIODIC TABLE");
 
         auto buttons = scene.buttons(game);
         ASSERT_EQ(buttons.size(), 4u);

@@ -19,8 +19,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-Text& instruction() { return *QuestionManager::instructionText.get(); }
-bool questionLineShown() { return QuestionManager::QuestionText->visible; }
+Text& instruction() { return *QuestionManager::instructionLine(*World::current()); }
+bool questionLineShown() { return QuestionManager::questionLine(*World::current())->visible; }
 }  // namespace
 
 TEST(ScienceDictionaryContent, FiftySixTermsInOrderEachWithItsOwnDefinition) {
@@ -62,7 +62,7 @@ TEST(ScienceDictionary, QuestionHidesThePanelAndWrapsTheDefinitionUntilItEnds) {
     EXPECT_TRUE(instruction().wrap);
     EXPECT_TRUE(instruction().visible) << "the definition stays in view";
     EXPECT_EQ(instruction().text, terms()[size_t(game->questionRow)][1]);
-    EXPECT_EQ(QuestionManager::titleText->text, "SCIENCE DICTIONARY");
+    EXPECT_EQ(QuestionManager::titleLine(scene.s.world())->text, "SCIENCE DICTIONARY");
     EXPECT_LT(instruction().gameObject()->worldPosition().y, instructionY) << "lowered into the panel's room";
     for (GameObject* b : scene.buttons(game)) EXPECT_NE(ChoiceScene::labelText(b)->color, game->textcolor);
 
@@ -77,7 +77,7 @@ TEST(ScienceDictionary, QuestionHidesThePanelAndWrapsTheDefinitionUntilItEnds) {
     EXPECT_TRUE(hiddenWhenSent) << "the panel comes back after the message";
 
     // The next game has its panel and a one-line instruction in its usual place.
-    EXPECT_EQ(QuestionManager::titleText->text, "PERIODIC TABLE");
+    EXPECT_EQ(QuestionManager::titleLine(scene.s.world())->text, "PERIODIC TABLE");
     EXPECT_TRUE(scene.panelShown());
     EXPECT_TRUE(questionLineShown());
     EXPECT_FALSE(instruction().wrap);

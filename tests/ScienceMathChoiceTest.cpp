@@ -230,8 +230,8 @@ TEST(ScienceMathChoiceLook, EveryDefinitionWrapsBetweenTheTitleAndTheButtons) {
     ChoiceScene scene;
     auto* game = scene.game<ScienceDictionary>();
     scene.ask(game);
-    const Text& instruction = *QuestionManager::instructionText.get();
-    const Text& title = *QuestionManager::titleText.get();
+    const Text& instruction = *QuestionManager::instructionLine(scene.s.world());
+    const Text& title = *QuestionManager::titleLine(scene.s.world());
     const float titleBottom = title.gameObject()->worldPosition().y - measure.size(title.text, title.size, title.bold).y / 2;
     float buttonsTop = -100;
     for (GameObject* b : scene.buttons(game))

@@ -42,7 +42,7 @@ TEST(SmallOddEven, EveryQuestionShowsFiveDifferentNumbersWithOneRightAnswer) {
     const int questions = 4000;
     for (int i = 0; i < questions; ++i) {
         scene.askOnly(game, GameScene::kSomeTicks + i * 9973);
-        const std::string instruction = QuestionManager::instructionText->text;
+        const std::string instruction = QuestionManager::instructionLine(scene.s.world())->text;
         asked[instruction]++;
         const bool odd = instruction.find(" odd ") != std::string::npos;
         const bool biggest = instruction.find("biggest") != std::string::npos;
@@ -107,9 +107,9 @@ TEST(SmallOddEven, RightPickRaisesThePickedNumberAndLeavesTheOthersLocked) {
     ChoiceScene scene(11);
     auto* game = scene.game<SmallOddEven>();
     scene.ask(game);
-    EXPECT_EQ(QuestionManager::titleText->text, "NUMBERS");
+    EXPECT_EQ(QuestionManager::titleLine(scene.s.world())->text, "NUMBERS");
     EXPECT_FALSE(scene.panelShown());
-    EXPECT_FALSE(QuestionManager::QuestionText->visible) << "this game has no question line";
+    EXPECT_FALSE(QuestionManager::questionLine(scene.s.world())->visible) << "this game has no question line";
 
     GameObject* right = scene.rightButton(game);
     bool shownWhenSent = false;

@@ -211,8 +211,8 @@ TEST(SortingGame, SetupWritesTheLinesHidesThePanelWhereItShouldAndHangsEverythin
         GameObject* group = sc.s.find("groupObject");
         ASSERT_TRUE(group);
         EXPECT_EQ(group, g->groupObject.get());
-        EXPECT_EQ(QuestionManager::titleText->text, g->question().title);
-        EXPECT_EQ(QuestionManager::instructionText->text, g->question().instruction);
+        EXPECT_EQ(QuestionManager::titleLine(sc.s.world())->text, g->question().title);
+        EXPECT_EQ(QuestionManager::instructionLine(sc.s.world())->text, g->question().instruction);
         EXPECT_FALSE(g->question().title.empty());
         EXPECT_FALSE(g->question().instruction.empty());
         EXPECT_EQ(panelPictureShown(sc), !t.hidesPanel);

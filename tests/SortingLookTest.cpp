@@ -85,7 +85,7 @@ TEST(SortingLook, EveryInstructionFitsOnOneLineAcrossThePanel) {
     TextMeasure measure;
     ASSERT_TRUE(measure.ready());
     SortingScene sc;
-    const Text& line = *QuestionManager::instructionText.get();
+    const Text& line = *QuestionManager::instructionLine(sc.s.world());
     const float panelWidth = 15.2f, margin = 0.8f;
     std::vector<std::string> instructions = {sc.game<Vocabulary>()->OnQuestionText,
                                              "Identify three odd numbers.",

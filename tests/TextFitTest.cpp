@@ -76,8 +76,8 @@ public:
     // The title, the instruction and the question line inside the board, one under the other, the
     // question inside its panel, none of them over an answer object.
     void expectBoardFits(const std::string& what) {
-        const Text* lines[] = {QuestionManager::titleText.get(), QuestionManager::instructionText.get(),
-                               QuestionManager::QuestionText.get()};
+        const Text* lines[] = {QuestionManager::titleLine(scene.world()), QuestionManager::instructionLine(scene.world()),
+                               QuestionManager::questionLine(scene.world())};
         const GameObject* board = scene.find("QuestionBoard");
         const GameObject* panel = scene.find("Title_Question");
         ASSERT_TRUE(board && panel);
@@ -191,7 +191,7 @@ TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
             fit.expectBoardFits(what);
             fit.expectLabelsFit(what);
             if (completes && questionRow >= 0) {
-                Text& line = *QuestionManager::QuestionText.get();
+                Text& line = *QuestionManager::questionLine(fit.scene.world());
                 line.text = choice->content()[size_t(questionRow)][1] + choice->content()[size_t(questionRow)][0] +
                             choice->content()[size_t(questionRow)][2];
                 fit.expectBoardFits(what + " completed");

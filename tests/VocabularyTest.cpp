@@ -116,12 +116,12 @@ TEST(Vocabulary, TheBigWordShowsOnTheVisibleQuestionLineWithTheScenesTexts) {
     auto* g = sc.game<Vocabulary>();
     EXPECT_EQ(g->OnGameTitle, "VOCABULARY");
     ASSERT_TRUE(sc.setUp(g));
-    EXPECT_EQ(QuestionManager::titleText->text, "VOCABULARY");
-    EXPECT_EQ(QuestionManager::instructionText->text, g->OnQuestionText);
+    EXPECT_EQ(QuestionManager::titleLine(sc.s.world())->text, "VOCABULARY");
+    EXPECT_EQ(QuestionManager::instructionLine(sc.s.world())->text, g->OnQuestionText);
     sc.s.advance(0.05);
-    ASSERT_TRUE(QuestionManager::QuestionText);
-    EXPECT_EQ(QuestionManager::QuestionText->text, kVocabularyRows[g->questionRow][0]);
-    EXPECT_TRUE(QuestionManager::QuestionText->visible);
+    ASSERT_TRUE(QuestionManager::questionLine(sc.s.world()));
+    EXPECT_EQ(QuestionManager::questionLine(sc.s.world())->text, kVocabularyRows[g->questionRow][0]);
+    EXPECT_TRUE(QuestionManager::questionLine(sc.s.world())->visible);
     auto* panel = sc.s.component<Sprite>("Title_Question");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->visible);

@@ -5,28 +5,44 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/SingleInstance.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
 namespace {
-GameObject* questionPanel() { return findObject("Title_Question"); }
+GameObject* questionPanel(World& world) { return world.find("Title_Question"); }
 }  // namespace
 
+QuestionManager* QuestionManager::in(World& world) { return SingleInstance<QuestionManager>::in(world); }
+
+Text* QuestionManager::titleLine(World& world) {
+    QuestionManager* q = in(world);
+    return q ? q->titleText.get() : nullptr;
+}
+Text* QuestionManager::instructionLine(World& world) {
+    QuestionManager* q = in(world);
+    return q ? q->instructionText.get() : nullptr;
+}
+Text* QuestionManager::questionLine(World& world) {
+    QuestionManager* q = in(world);
+    return q ? q->QuestionText.get() : nullptr;
+}
+
 void QuestionManager::awake() {
+    if (!SingleInstance<QuestionManager>::claim(this, Keep::WithScene)) return;
     if (auto* o = instrucTextObj.get()) instructionText = o->get<Text>();
     if (auto* o = titleTextObj.get()) titleText = o->get<Text>();
     if (auto* o = questionTextObj.get()) QuestionText = o->get<Text>();
-    current_ = this;
     if (GameObject* b = boardObj.get())
         if (auto* s = b->get<Sprite>()) board_ = {b->worldPosition().y, s->size.y};
-    if (GameObject* p = questionPanel())
+    if (GameObject* p = questionPanel(world()))
         if (auto* s = p->get<Sprite>()) panel_ = {p->worldPosition().y, s->size.y};
 }
 
-void QuestionManager::setQuestionLines(int lines) {
-    QuestionManager* self = current_.get();
-    Text* line = QuestionText.get();
+void QuestionManager::setQuestionLines(World& world, int lines) {
+    QuestionManager* self = in(world);
+    Text* line = questionLine(world);
     if (!self || !line || lines < 1 || lines > 2 || lines == self->lines_) return;
     self->lines_ = lines;
     const float extra = float(lines - 1) * kLineHeight * line->size;
@@ -42,26 +58,27 @@ void QuestionManager::setQuestionLines(int lines) {
         for (auto& [child, at] : kept) child->setWorldPosition(at);
     };
     reshape(self->boardObj.get(), self->board_);
-    reshape(questionPanel(), self->panel_);
+    reshape(questionPanel(world), self->panel_);
     // The question's lines stand in the middle of its grown panel.
-    if (GameObject* panel = questionPanel()) line->gameObject()->setWorldPosition(panel->worldPosition());
+    if (GameObject* panel = questionPanel(world)) line->gameObject()->setWorldPosition(panel->worldPosition());
 }
 
-void QuestionManager::setTitleText(const std::string& text) {
-    if (auto* t = titleText.get()) t->text = text;
+void QuestionManager::setTitleText(World& world, const std::string& text) {
+    if (auto* t = titleLine(world)) t->text = text;
 }
 
-void QuestionManager::setInstructionText(const std::string& text) {
-    if (auto* t = instructionText.get()) t->text = text;
+void QuestionManager::setInstructionText(World& world, const std::string& text) {
+    if (auto* t = instructionLine(world)) t->text = text;
 }
 
-Routine QuestionManager::setQuestionText(std::string text) {
+// The routine ends with its owner, so its world is still there when it resumes.
+Routine QuestionManager::setQuestionText(World& world, std::string text) {
     co_await wait(0.01);
-    if (auto* t = QuestionText.get()) t->text = text;
+    if (auto* t = questionLine(world)) t->text = text;
 }
 
-void QuestionManager::showQuestionPanel(bool shown) {
-    if (GameObject* panel = findObject("Title_Question"))
+void QuestionManager::showQuestionPanel(World& world, bool shown) {
+    if (GameObject* panel = questionPanel(world))
         if (auto* plate = panel->get<Sprite>()) plate->visible = shown;
-    if (auto* line = QuestionText.get()) line->visible = shown;
+    if (auto* line = questionLine(world)) line->visible = shown;
 }

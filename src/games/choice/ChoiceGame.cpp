@@ -79,11 +79,11 @@ void ChoiceGame::SetupQuestion() {
     drawQuestion();
 
     std::string instruction = instructionText();
-    QuestionManager::setInstructionText(instruction);
-    QuestionManager::setTitleText(v.title);
+    QuestionManager::setInstructionText(world(), instruction);
+    QuestionManager::setTitleText(world(), v.title);
     if (v.wrapInstruction) setInstructionWrap(true);
     if (v.fitInstruction)
-        fitLine(fittedInstruction_, QuestionManager::instructionText.get(), instruction, v.hidePanel ? 2 : 1);
+        fitLine(fittedInstruction_, QuestionManager::instructionLine(world()), instruction, v.hidePanel ? 2 : 1);
     if (v.hidePanel) setPanelShown(false);
 
     const std::string text = v.hasQuestionLine ? questionText() : std::string();
@@ -94,11 +94,11 @@ void ChoiceGame::SetupQuestion() {
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {
-        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::QuestionText.get(), text, 2);
+        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::questionLine(world()), text, 2);
         // A question on two lines gets a panel that holds them.
-        Text* line = QuestionManager::QuestionText.get();
-        QuestionManager::setQuestionLines(fittedQuestion_.text && line && line->wrap ? 2 : 1);
-        startRoutine(QuestionManager::setQuestionText(text));
+        Text* line = QuestionManager::questionLine(world());
+        QuestionManager::setQuestionLines(world(), fittedQuestion_.text && line && line->wrap ? 2 : 1);
+        startRoutine(QuestionManager::setQuestionText(world(), text));
     }
 
     groupObject = world().create("groupObject");
@@ -254,7 +254,7 @@ void ChoiceGame::endQuestion() {
     // A game that hid the panel always shows it again, so the next game has its lines.
     if (v.panelAtEnd == Panel::ShowAfterMessage || (v.hidePanel && v.panelAtEnd == Panel::Leave)) setPanelShown(true);
     restoreLine(fittedQuestion_);
-    QuestionManager::setQuestionLines(1);
+    QuestionManager::setQuestionLines(world(), 1);
     restoreLine(fittedInstruction_);
     if (v.wrapInstruction) setInstructionWrap(false);
     onQuestionEnd();
@@ -262,11 +262,11 @@ void ChoiceGame::endQuestion() {
 }
 
 void ChoiceGame::setPanelShown(bool shown) {
-    QuestionManager::showQuestionPanel(shown);
+    QuestionManager::showQuestionPanel(world(), shown);
 }
 
 void ChoiceGame::setInstructionWrap(bool on) {
-    if (auto* text = QuestionManager::instructionText.get()) text->wrap = on;
+    if (auto* text = QuestionManager::instructionLine(world())) text->wrap = on;
 }
 
 // A line holds wrapWidth / (letter width) letters; a letter of this font is at most 0.58 (bold)

@@ -60,6 +60,6 @@ void ContextClues::onRightPick(int btnNum) { startRoutine(showAnswer(btnNum)); }
 
 Routine ContextClues::showAnswer(int num) {
     co_await wait(3.0);
-    startRoutine(QuestionManager::setQuestionText(cell(questionRow, 1) + cell(questionRow, 0) + cell(questionRow, 2)));
+    startRoutine(QuestionManager::setQuestionText(world(), cell(questionRow, 1) + cell(questionRow, 0) + cell(questionRow, 2)));
     burstAt(num);
 }

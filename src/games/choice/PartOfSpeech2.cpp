@@ -63,5 +63,5 @@ std::string PartOfSpeech2::questionText() const {
 }
 
 void PartOfSpeech2::onRightPick(int) {
-    startRoutine(QuestionManager::setQuestionText(cell(questionRow, 1) + cell(questionRow, 0) + cell(questionRow, 2)));
+    startRoutine(QuestionManager::setQuestionText(world(), cell(questionRow, 1) + cell(questionRow, 0) + cell(questionRow, 2)));
 }

@@ -36,7 +36,7 @@ void ScienceDictionary::SetupQuestion() {
 void ScienceDictionary::onQuestionEnd() { lowerDefinition(false); }
 
 void ScienceDictionary::lowerDefinition(bool lower) {
-    Text* text = QuestionManager::instructionText.get();
+    Text* text = QuestionManager::instructionLine(world());
     GameObject* line = text ? text->gameObject() : nullptr;
     if (!line || lower == lowered_) return;
     Vec2 at = line->worldPosition();

@@ -37,8 +37,8 @@ float EquationMatchGame::slotY(Side side, int slot) const {
 
 void EquationMatchGame::SetupQuestion() {
     beginQuestion();
-    QuestionManager::setTitleText(familyTitle());
-    QuestionManager::setInstructionText("Match the equations that have the same answer.");
+    QuestionManager::setTitleText(world(), familyTitle());
+    QuestionManager::setInstructionText(world(), "Match the equations that have the same answer.");
     selectLeft = SelectRight = false;
     totalCorrect = kSlots;
     currentCorrect = 0;

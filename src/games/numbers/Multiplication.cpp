@@ -20,7 +20,7 @@ Multiplication::Multiplication() : KeypadGame("multiplication", {4.68f, 1.35f}) 
 // The instruction needs two lines here. While they wrap they stand a little lower, between the
 // title and the grid (the panel is hidden, so the question line's place is free).
 void Multiplication::setWrap(bool on) {
-    Text* text = QuestionManager::instructionText.get();
+    Text* text = QuestionManager::instructionLine(world());
     if (!text) return;
     text->wrap = on;
     GameObject* line = text->gameObject();
@@ -38,8 +38,8 @@ void Multiplication::SetupQuestion() {
     beginQuestion();
     numLimit = selectBoxAnswer = oldSelectBox = totalcorrect = boxCount_ = 0;
     singleBox = singleBoxtext = {};
-    QuestionManager::setTitleText(familyTitle());
-    QuestionManager::setInstructionText("Fill each box with its row number times its column number.");
+    QuestionManager::setTitleText(world(), familyTitle());
+    QuestionManager::setInstructionText(world(), "Fill each box with its row number times its column number.");
     setWrap(true);
     playPrompt("multiply");
 

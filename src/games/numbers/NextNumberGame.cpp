@@ -31,8 +31,8 @@ void NextNumberGame::SetupQuestion() {
     beginQuestion();
     numLimit = 0;
     answered_ = false;
-    QuestionManager::setInstructionText("What number should come next?");
-    QuestionManager::setTitleText(familyTitle());
+    QuestionManager::setInstructionText(world(), "What number should come next?");
+    QuestionManager::setTitleText(world(), familyTitle());
     buildKeypad();
 
     World::BuildScope scope(world());

@@ -57,7 +57,7 @@ void NumberGame::beginQuestion() {
 
 void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso) {
     QuestionAnswerAudio::queQuestion(typeName());
-    Text* instruction = QuestionManager::instructionText.get();
+    Text* instruction = QuestionManager::instructionLine(world());
     QuestionAnswerAudio::queSpokenLine(instruction ? instruction->text : "", readAlso);
     startRoutine(QuestionAnswerAudio::playQuestion(intro, clip));
     intro = true;
@@ -71,5 +71,5 @@ void NumberGame::endQuestion() {
 }
 
 void NumberGame::setPanelShown(bool shown) {
-    QuestionManager::showQuestionPanel(shown);
+    QuestionManager::showQuestionPanel(world(), shown);
 }

@@ -101,8 +101,8 @@ void SortingGame::SetupQuestion() {
     if (question_.itemCount > kMaxSortingItems) question_.itemCount = kMaxSortingItems;
     if (question_.itemCount < 0) question_.itemCount = 0;
     if (question_.title.empty()) question_.title = familyTitle();
-    QuestionManager::setInstructionText(question_.instruction);
-    QuestionManager::setTitleText(question_.title);
+    QuestionManager::setInstructionText(world(), question_.instruction);
+    QuestionManager::setTitleText(world(), question_.title);
     correctNum = 0;
     totalAnswer = question_.totalAnswer;
 
@@ -111,7 +111,7 @@ void SortingGame::SetupQuestion() {
                                        question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
     startRoutine(QuestionAnswerAudio::playQuestion(intro, family_.clip));
     intro = true;
-    if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(question_.questionLine));
+    if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(world(), question_.questionLine));
 
     if (family_.taps()) {
         // The answer buttons judge themselves against correctAnswer: without it every pick would
@@ -178,7 +178,7 @@ void SortingGame::setColliders(GameObject* o, bool enabled) {
 
 void SortingGame::setPanelShown(bool shown) {
     if (!questionBG) questionBG = find("Title_Question");
-    QuestionManager::showQuestionPanel(shown);
+    QuestionManager::showQuestionPanel(world(), shown);
 }
 
 // ---------------------------------------------------------------- picks
