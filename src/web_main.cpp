@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/PublisherSettings.h"
 #include "driver/Driver.h"
 #include "engine/Component.h"
 #include "engine/World.h"
@@ -89,6 +90,8 @@ private:
 int main() {
     brightowl_keep_audio_helpers();
     loadStoredData();
+    PublisherSettings::use(PublisherSettings::load(PublisherSettings::defaultPath()));
+    SdlImageCodec::install();  // downloaded pictures (ads, the promo panel) decode with SDL2_image
     GameApp::Options options;
     options.dataDir = kDataDir;
     SdlImageCodec::install();  // downloaded pictures (promo, house ads) decode as on the desktop

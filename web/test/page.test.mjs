@@ -136,6 +136,18 @@ test('a way out passes the gate and opens in a new tab', async () => {
   await page.close();
 });
 
+test('the publisher\'s list and pictures arrive through the browser\'s fetch', async () => {
+  const page = await context.newPage();
+  await open(page);
+  // The promo button shows only once the list and all its pictures are downloaded, decoded and kept.
+  await until(page, async () => (await position(page, 'PromoButton')).active === true, 30000);
+  await tap(page, 'PromoButton');
+  await until(page, async () => (await dump(page, 'CrossPromoCanvas'))?.active === true);
+  const log = (await ask(page, 'log')).log;
+  assert.ok(log.includes('yes net'), `the probe answered: ${log}`);
+  await page.close();
+});
+
 test('after one visit the page plays without a network', async () => {
   const page = await context.newPage();
   await open(page);
