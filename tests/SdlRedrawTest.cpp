@@ -239,6 +239,26 @@ TEST_F(SdlRedrawTest, ChangedAreasCoverOnlyWhatMoved) {
     EXPECT_GE(area, long(2 * ppu * 2 * ppu));
 }
 
+namespace {
+class BadgeSprite : public Sprite {
+public:
+    COMPONENT_NAME(BadgeSprite)
+    using Sprite::Sprite;
+};
+}  // namespace
+
+TEST_F(SdlRedrawTest, ASubclassOfASpriteIsDrawnAsASprite) {
+    World plain, derived;
+    plain.create("s")->add<Sprite>("images/square", Vec2{3, 3})->color = {230, 30, 30, 255};
+    derived.create("s")->add<BadgeSprite>("images/square", Vec2{3, 3})->color = {230, 30, 30, 255};
+    Screen a(kW, kH), b(kW, kH), empty(kW, kH);
+    a.draw(plain, Redraw::Whole);
+    b.draw(derived, Redraw::Whole);
+    empty.draw(World{}, Redraw::Whole);
+    EXPECT_EQ(differing(a.pixels(), b.pixels()), 0u);
+    EXPECT_GT(differing(b.pixels(), empty.pixels()), 1000u);
+}
+
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the
 // whole picture, and the world beside it stays cut off at the picture's edge.
 TEST_F(SdlRedrawTest, ScreenSpaceUiOverTheBarsRedrawsLikeTheWorld) {

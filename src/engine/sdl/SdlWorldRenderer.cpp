@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/AlphaGroup.h"
 #include "engine/Canvas.h"
@@ -51,6 +52,20 @@ SdlWorldRenderer::~SdlWorldRenderer() {
     for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture);
 }
 
+// What a component is to the drawing, by its type: found once per type with dynamic_cast (so a
+// subclass counts as its base), then by comparing type_info addresses, which is far cheaper than
+// casting every component of every object every frame.
+unsigned SdlWorldRenderer::kindOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
+    unsigned kind = (dynamic_cast<const Sprite*>(&c) ? kSprite : 0) | (dynamic_cast<const Text*>(&c) ? kText : 0) |
+                    (dynamic_cast<const ParticleBurst*>(&c) ? kBurst : 0) | (dynamic_cast<const AlphaGroup*>(&c) ? kFade : 0) |
+                    (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) | (dynamic_cast<const UiButton*>(&c) ? kButton : 0);
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
 void SdlWorldRenderer::collect(const World& world) {
     items_.clear();
     world.forEachObject([&](GameObject& o) {
@@ -59,9 +74,10 @@ void SdlWorldRenderer::collect(const World& world) {
         bool any = false;
         for (auto& c : o.components()) {
             ++slot;
-            auto* sprite = dynamic_cast<const Sprite*>(c.get());
-            auto* text = dynamic_cast<const Text*>(c.get());
-            auto* burst = dynamic_cast<const ParticleBurst*>(c.get());
+            unsigned kind = kindOf(*c);
+            auto* sprite = kind & kSprite ? static_cast<const Sprite*>(c.get()) : nullptr;
+            auto* text = kind & kText ? static_cast<const Text*>(c.get()) : nullptr;
+            auto* burst = kind & kBurst ? static_cast<const ParticleBurst*>(c.get()) : nullptr;
             if ((sprite && sprite->visible) || (text && text->visible) || burst) {
                 Item item;
                 item.order = sprite ? sprite->order : text ? text->order : burst->order;
@@ -81,12 +97,23 @@ void SdlWorldRenderer::collect(const World& world) {
         float alpha = 1;
         bool onCanvas = false;
         for (const GameObject* a = &o; a; a = a->parent()) {
-            if (auto* g = a->get<AlphaGroup>()) alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-            if (a->get<Canvas>()) onCanvas = true;
-            if (auto* b = a->get<UiButton>(); b && b->held) {
-                Vec2 centre = a->worldPosition();
-                pos = centre + (pos - centre) * kHeldScale;
-                scale = scale * kHeldScale;
+            // the first of each kind on an object counts, as get<T>() would find it
+            bool faded = false, button = false;
+            for (auto& c : a->components()) {
+                unsigned kind = kindOf(*c);
+                if ((kind & kFade) && !faded) {
+                    faded = true;
+                    alpha *= std::clamp(static_cast<const AlphaGroup*>(c.get())->alpha, 0.0f, 1.0f);
+                }
+                if (kind & kCanvas) onCanvas = true;
+                if ((kind & kButton) && !button) {
+                    button = true;
+                    if (static_cast<const UiButton*>(c.get())->held) {
+                        Vec2 centre = a->worldPosition();
+                        pos = centre + (pos - centre) * kHeldScale;
+                        scale = scale * kHeldScale;
+                    }
+                }
             }
         }
         for (size_t k = items_.size(); k-- > 0 && items_[k].object == &o;) {
@@ -107,17 +134,33 @@ void SdlWorldRenderer::collect(const World& world) {
 void SdlWorldRenderer::plan(uint64_t nowMs) {
     plan_.clear();
     onlyWhole_ = false;
-    for (auto& [key, s] : scaled_) s.used = false;
+    ++planNumber_;
     for (const Item& item : items_) {
         if (item.sprite) planSprite(item);
         else if (item.text) planText(item, nowMs);
         else if (item.burst) planBurst(item);
     }
-    std::erase_if(scaled_, [](auto& kv) {
-        if (kv.second.used) return false;
-        SDL_DestroyTexture(kv.second.texture);
-        return true;
-    });
+    forgetScaled();
+}
+
+// Idle motion comes back to the same few sizes (a breath, a glow), so scaled copies the plan no
+// longer uses are kept a while, within a memory budget, oldest forgotten first.
+void SdlWorldRenderer::forgetScaled() {
+    std::vector<std::pair<long, ScaledKey>> unused;
+    long bytes = 0;
+    for (auto& [key, s] : scaled_)
+        if (s.lastPlan != planNumber_) {
+            unused.emplace_back(s.lastPlan, key);
+            bytes += s.bytes;
+        }
+    std::sort(unused.begin(), unused.end());
+    for (auto& [lastPlan, key] : unused) {
+        if (bytes <= kSpareScaledBytes && planNumber_ - lastPlan <= kKeepScaledPlans) break;
+        auto it = scaled_.find(key);
+        bytes -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        scaled_.erase(it);
+    }
 }
 
 void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color c,
@@ -154,7 +197,7 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, SDL_Texture* source) {
     SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
     if (w == c.dst.w && h == c.dst.h && c.flip == SDL_FLIP_NONE) return source;
     auto [it, fresh] = scaled_.try_emplace(ScaledKey{c.picture, c.dst.w, c.dst.h, c.flip});
-    it->second.used = true;
+    it->second.lastPlan = planNumber_;
     if (!fresh) return it->second.texture;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
     if (!t) {
@@ -162,6 +205,7 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, SDL_Texture* source) {
         return nullptr;
     }
     it->second.texture = t;
+    it->second.bytes = long(c.dst.w) * c.dst.h * 4;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t);

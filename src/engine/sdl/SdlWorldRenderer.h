@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/SdlLetterbox.h"
@@ -15,6 +17,7 @@ class GameObject;
 class Sprite;
 class Text;
 class ParticleBurst;
+class Component;
 
 // Draws a world into one SDL renderer: the design picture letter-boxed into the output, sprites,
 // text and particle bursts by sorting order, faded by their alpha groups. The window and the
@@ -86,6 +89,9 @@ private:
                    b == o.b && a == o.a && flip == o.flip && onCanvas == o.onCanvas;
         }
     };
+    // what a component is to the drawing (bits of kindOf)
+    static constexpr unsigned kSprite = 1, kText = 2, kBurst = 4, kFade = 8, kCanvas = 16, kButton = 32;
+    unsigned kindOf(const Component& c);
     void collect(const World& world);
     void plan(uint64_t nowMs);
     void planSprite(const Item& item);
@@ -103,6 +109,7 @@ private:
     SdlPictureCache pictures_;
     SdlTextCache texts_;
     std::vector<Item> items_;
+    std::vector<std::pair<const std::type_info*, unsigned>> kinds_;
     std::vector<Copy> plan_, drawn_;  // this frame's plan, and the one on the output
     bool drawnValid_ = false;
     bool onlyWhole_ = false;  // this plan has a copy that cannot be redrawn in parts
@@ -111,7 +118,12 @@ private:
     using ScaledKey = std::tuple<uint64_t, int, int, int>;  // picture, width, height, flip
     struct Scaled {
         SDL_Texture* texture = nullptr;
-        bool used = false;
+        long lastPlan = 0;  // the plan that last used it
+        long bytes = 0;
     };
+    void forgetScaled();
     std::map<ScaledKey, Scaled> scaled_;
+    long planNumber_ = 0;
+    static constexpr long kKeepScaledPlans = 400;              // frames: past the owl's next breath
+    static constexpr long kSpareScaledBytes = 24L << 20;       // kept beyond what is on screen
 };
