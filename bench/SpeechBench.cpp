@@ -36,7 +36,8 @@ const std::map<std::string, std::string>& longestLines() {
             for (int q = 0; q < kQuestions; ++q) {
                 Clock::fix(kTicks + q * 9973);
                 game->SetupQuestion();
-                if (QuestionAnswerAudio::spokenLine.size() > longest.size()) longest = QuestionAnswerAudio::spokenLine;
+                const std::string& line = QuestionAnswerAudio::in(app.world())->spokenLine;
+                if (line.size() > longest.size()) longest = line;
                 if (GameObject* g = app.world().find("groupObject")) app.world().destroy(g);
                 app.world().frame(1.0 / 60);
             }

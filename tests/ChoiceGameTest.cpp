@@ -198,7 +198,7 @@ TEST(ChoiceGame, EveryQuestionQueuesTheCommonPromptOnly) {
         ChoiceScene s(c.game, c.level);
         s.setupAt(GameScene::kSomeTicks + 77);
         EXPECT_EQ(s.clipsOn("QuestionAudio"), std::vector<std::string>{"audio/questions/tap-the-correct-answer"});
-        EXPECT_EQ(QuestionAnswerAudio::questionPart2, nullptr);
+        EXPECT_EQ(QuestionAnswerAudio::in(s.world())->questionPart2, nullptr);
     }
 }
 

@@ -266,19 +266,21 @@ TEST(AnswerButton, RoutesByCurrentGameAndOrdersTheSounds) {
 TEST(Voice, PromptQueueAndClipRanges) {
     GameScene s;
     s.startLevel(17);  // the game scene with no question: only the voice services are used here
-    QuestionAnswerAudio::questionPart1 = nullptr;
-    QuestionAnswerAudio::queQuestion("NotAGame");
-    EXPECT_EQ(QuestionAnswerAudio::questionPart1, nullptr);
-    QuestionAnswerAudio::queQuestion("Tenses");
-    ASSERT_NE(QuestionAnswerAudio::questionPart1, nullptr);
-    EXPECT_EQ(QuestionAnswerAudio::questionPart1->resource, "audio/questions/tap-the-correct-answer");
+    QuestionAnswerAudio* voice = QuestionAnswerAudio::in(s.world());
+    ASSERT_TRUE(voice);
+    voice->questionPart1 = nullptr;
+    QuestionAnswerAudio::queQuestion(s.world(), "NotAGame");
+    EXPECT_EQ(voice->questionPart1, nullptr);
+    QuestionAnswerAudio::queQuestion(s.world(), "Tenses");
+    ASSERT_NE(voice->questionPart1, nullptr);
+    EXPECT_EQ(voice->questionPart1->resource, "audio/questions/tap-the-correct-answer");
 
     std::set<std::string> praise, encouragement;
     for (int i = 0; i < 600; ++i) {
-        QuestionAnswerAudio::playPositiveAudio();
-        praise.insert(QuestionAnswerAudio::positive->resource);
-        QuestionAnswerAudio::playNegativeAudio();
-        encouragement.insert(QuestionAnswerAudio::negative->resource);
+        QuestionAnswerAudio::playPositiveAudio(s.world());
+        praise.insert(voice->positive->resource);
+        QuestionAnswerAudio::playNegativeAudio(s.world());
+        encouragement.insert(voice->negative->resource);
     }
     EXPECT_EQ(praise.size(), 9u);
     EXPECT_EQ(encouragement.size(), 11u);
@@ -291,9 +293,9 @@ TEST(Voice, IntroductionPlaysFirstOutsidePlayAllAndThePromptWaitsForItsLength) {
     s.startLevel(17);
     MainAppManager::Instance()->levelNumber = 6;
     auto* voice = s.find("QuestionAudio")->get<QuestionAnswerAudio>();
-    QuestionAnswerAudio::queQuestion("DictionaryGame");
+    QuestionAnswerAudio::queQuestion(s.world(), "DictionaryGame");
     s.sounds();
-    voice->startRoutine(QuestionAnswerAudio::playQuestion(false, "dictionary"));
+    voice->startRoutine(QuestionAnswerAudio::playQuestion(s.world(), false, "dictionary"));
     EXPECT_EQ(s.sounds(), std::vector<std::string>{"QuestionAudio:audio/questions/dictionary"});
     double length = AudioClip::load("audio/questions/dictionary")->length;
     s.advance(length - 0.05);
@@ -302,7 +304,7 @@ TEST(Voice, IntroductionPlaysFirstOutsidePlayAllAndThePromptWaitsForItsLength) {
     EXPECT_EQ(s.sounds(), std::vector<std::string>{"QuestionAudio:audio/questions/tap-the-correct-answer"});
 
     MainAppManager::Instance()->levelNumber = 0;  // play-all never reads an introduction
-    voice->startRoutine(QuestionAnswerAudio::playQuestion(false, "dictionary"));
+    voice->startRoutine(QuestionAnswerAudio::playQuestion(s.world(), false, "dictionary"));
     EXPECT_EQ(s.sounds(), std::vector<std::string>{"QuestionAudio:audio/questions/tap-the-correct-answer"});
 }
 

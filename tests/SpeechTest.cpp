@@ -130,7 +130,7 @@ TEST(SpokenQuestion, EveryGameReadsItsQuestionAsShownAfterThePrompt) {
         s.advance(AudioClip::load("audio/questions/tap-the-correct-answer")->length);
         std::vector<std::string> said = spokenLines(s.world());
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_EQ(said[0], QuestionAnswerAudio::spokenLine);
+        EXPECT_EQ(said[0], QuestionAnswerAudio::in(s.world())->spokenLine);
         if (instruction.rfind("Tap the correct answer", 0) == 0)
             EXPECT_FALSE(startsWith(said[0], "Tap the correct answer")) << "the prompt already said it: " << said[0];
         else
@@ -219,7 +219,7 @@ struct ReadQuestion : GameScene {
 
 TEST(SpokenQuestion, TheSpeakerButtonAndTheBoardSayItAgain) {
     ReadQuestion s;
-    const std::string line = QuestionAnswerAudio::spokenLine;
+    const std::string line = QuestionAnswerAudio::in(s.world())->spokenLine;
     ASSERT_FALSE(line.empty());
     for (const char* where : {"SpeakerButton", "QuestionBoard", "Title_Question"}) {
         SCOPED_TRACE(where);
@@ -235,7 +235,7 @@ TEST(SpokenQuestion, TheSpeakerButtonAndTheBoardSayItAgain) {
     s.advance(0.2);
     s.world().takeSounds();
     s.tap(s.find("SpeakerButton"));
-    const std::string next = QuestionAnswerAudio::spokenLine;
+    const std::string next = QuestionAnswerAudio::in(s.world())->spokenLine;
     EXPECT_EQ(spokenLines(s.world()), std::vector<std::string>{next});
     s.advance(8);
     EXPECT_TRUE(s.world().takeSounds().empty());
@@ -266,7 +266,7 @@ TEST(SpokenQuestion, TheMusicGoesDownUnderASpokenLineOnlyAndItsVolumeStays) {
     EXPECT_FLOAT_EQ(s.music()->effectiveVolume(), volume * QuestionAnswerAudio::kMusicDuck);
     s.advance(s.voice()->clip->length);
     EXPECT_EQ(s.music()->duck(), 1.0f);
-    QuestionAnswerAudio::playNegativeAudio();  // a recorded clip: the music stays up
+    QuestionAnswerAudio::playNegativeAudio(s.world());  // a recorded clip: the music stays up
     s.advance(0.05);
     EXPECT_EQ(s.music()->duck(), 1.0f);
     // Leaving the scene mid-line leaves the music up too.

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/SingleInstance.h"
 #include "quiz/GameDecider.h"
 #include "speech/ReadingNormalizer.h"
 #include "speech/SpeechSynthesizer.h"
@@ -19,16 +19,6 @@ const char* const kGames[] = {"AnimalGroup",   "FoodGroup",      "ContextClues",
 // What the common prompt clip says: an instruction that says no more is not read again.
 const char* const kPromptWords = "tap the correct answer";
 
-void playOn(const std::shared_ptr<AudioClip>& clip) {
-    if (!clip) return;
-    if (auto* source = QuestionAnswerAudio::audioPlayer.get()) source->playClip(clip);
-}
-
-SpeechSynthesizer* speech() {
-    AudioSource* source = QuestionAnswerAudio::audioPlayer.get();
-    return source ? &source->world().speech() : nullptr;
-}
-
 bool onlyPromptWords(const std::string& instruction) {
     std::string plain;
     for (unsigned char c : instruction)
@@ -37,7 +27,20 @@ bool onlyPromptWords(const std::string& instruction) {
 }
 }  // namespace
 
+void QuestionAnswerAudio::playOn(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip) return;
+    if (auto* source = audioPlayer.get()) source->playClip(clip);
+}
+
+SpeechSynthesizer* QuestionAnswerAudio::speech() {
+    AudioSource* source = audioPlayer.get();
+    return source ? &source->world().speech() : nullptr;
+}
+
+QuestionAnswerAudio* QuestionAnswerAudio::in(World& world) { return SingleInstance<QuestionAnswerAudio>::in(world); }
+
 void QuestionAnswerAudio::awake() {
+    if (!SingleInstance<QuestionAnswerAudio>::claim(this, Keep::WithScene)) return;
     audioPlayer = get<AudioSource>();
     // Read the clips' headers while the scene loads rather than in the middle of a question.
     AudioClip::load("audio/questions/tap-the-correct-answer");
@@ -45,11 +48,13 @@ void QuestionAnswerAudio::awake() {
     for (int n = 1; n <= 11; ++n) AudioClip::load("audio/negative/negative-" + std::to_string(n));
 }
 
-void QuestionAnswerAudio::queQuestion(const std::string& type, const std::string&, const std::string&) {
+void QuestionAnswerAudio::queQuestion(World& world, const std::string& type, const std::string&, const std::string&) {
+    QuestionAnswerAudio* self = in(world);
+    if (!self) return;
     for (auto* game : kGames) {
         if (type == game) {
-            questionPart1 = AudioClip::load("audio/questions/tap-the-correct-answer");
-            questionPart2 = questionPart3 = questionPart4 = questionPart5 = nullptr;
+            self->questionPart1 = AudioClip::load("audio/questions/tap-the-correct-answer");
+            self->questionPart2 = self->questionPart3 = self->questionPart4 = self->questionPart5 = nullptr;
             return;
         }
     }
@@ -73,12 +78,14 @@ void QuestionAnswerAudio::update(float) {
 
 void QuestionAnswerAudio::dump(nlohmann::json& out) const { out = {{"spokenLine", spokenLine}}; }
 
-void QuestionAnswerAudio::queSpokenLine(const std::string& instruction, const std::string& questionLine) {
+void QuestionAnswerAudio::queSpokenLine(World& world, const std::string& instruction, const std::string& questionLine) {
+    QuestionAnswerAudio* self = in(world);
+    if (!self) return;
     std::string shown = onlyPromptWords(instruction) ? "" : instruction;
     if (!shown.empty() && !questionLine.empty() && shown.find_last_of(".?!:") != shown.size() - 1) shown += ".";
     if (!questionLine.empty()) shown += (shown.empty() ? "" : " ") + questionLine;
-    spokenLine = ReadingNormalizer::spoken(shown);
-    if (SpeechSynthesizer* s = speech()) s->prepare(spokenLine);
+    self->spokenLine = ReadingNormalizer::spoken(shown);
+    if (SpeechSynthesizer* s = self->speech()) s->prepare(self->spokenLine);
 }
 
 void QuestionAnswerAudio::sayLine(const std::string& line) {
@@ -90,7 +97,12 @@ void QuestionAnswerAudio::sayLine(const std::string& line) {
         Log::line("cannot speak: " + line);
 }
 
-void QuestionAnswerAudio::repeatQuestion() {
+void QuestionAnswerAudio::repeatQuestion(World& world) {
+    QuestionAnswerAudio* self = in(world);
+    if (self) self->repeat();
+}
+
+void QuestionAnswerAudio::repeat() {
     ++promptRun_;  // a prompt still running says nothing more
     const std::string line = spokenLine;
     SpeechSynthesizer* s = speech();
@@ -101,57 +113,68 @@ void QuestionAnswerAudio::repeatQuestion() {
         return;
     }
     // Tapped before the line was made (the first moment of a question): say it once it is.
-    if (auto* source = audioPlayer.get())
-        source->startRoutine([](long run, std::string text) -> Routine {
-            SpeechSynthesizer* synth = speech();
-            for (int frames = 0; synth && synth->making(text) && frames < int(kLongestWaitForLine * 60); ++frames)
-                co_await nextFrame();
-            if (run == promptRun_) sayLine(text);
-        }(promptRun_, line));
+    startRoutine(sayWhenMade(promptRun_, line));
 }
 
-Routine QuestionAnswerAudio::playQuestion(bool intro, std::string gameString) {
-    const long run = ++promptRun_;
-    const std::string line = spokenLine;
+// A routine of this component, so it ends with it.
+Routine QuestionAnswerAudio::sayWhenMade(long run, std::string line) {
+    SpeechSynthesizer* synth = speech();
+    for (int frames = 0; synth && synth->making(line) && frames < int(kLongestWaitForLine * 60); ++frames)
+        co_await nextFrame();
+    if (run == promptRun_) sayLine(line);
+}
+
+// The caller's routine; the voice may go first (a scene change), so it is held by a Ref.
+Routine QuestionAnswerAudio::playQuestion(World& world, bool intro, std::string gameString) {
+    Ref<QuestionAnswerAudio> voice = in(world);
+    if (!voice) co_return;
+    const long run = ++voice->promptRun_;
+    auto current = [&] { return voice && run == voice->promptRun_; };
+    const std::string line = voice->spokenLine;
     if (GameDecider::playAllMode()) intro = true;
     if (!intro) {
         if (auto clip = AudioClip::load("audio/questions/" + gameString)) {
-            playOn(clip);
+            voice->playOn(clip);
             co_await wait(clip->length);
-            if (run != promptRun_) co_return;
+            if (!current()) co_return;
         }
     }
-    // Copy the queue now: it is class-wide and the next question may refill it.
-    std::shared_ptr<AudioClip> parts[5] = {questionPart1, questionPart2, questionPart3, questionPart4, questionPart5};
-    if (run != promptRun_) co_return;
+    // Copy the queue now: the next question may refill it.
+    std::shared_ptr<AudioClip> parts[5] = {voice->questionPart1, voice->questionPart2, voice->questionPart3,
+                                           voice->questionPart4, voice->questionPart5};
     if (parts[0]) {
-        playOn(parts[0]);
+        voice->playOn(parts[0]);
         int k = 1;
         for (; k < 5 && parts[k]; ++k) {
             co_await wait(parts[k - 1]->length);
-            if (run != promptRun_) co_return;
-            playOn(parts[k]);
+            if (!current()) co_return;
+            voice->playOn(parts[k]);
         }
         co_await wait(parts[k - 1]->length);
+        if (!current()) co_return;
     }
     // Then the question itself, asked for at set-up; on the desktop it may still be on its way.
-    SpeechSynthesizer* s = speech();
+    SpeechSynthesizer* s = voice->speech();
     if (!s || line.empty()) co_return;
     s->prepare(line);  // already asked for, unless the synthesizer was replaced since
     for (int frames = 0; s->making(line) && frames < int(kLongestWaitForLine * 60); ++frames) co_await nextFrame();
-    if (run != promptRun_ || run == answeredRun_) co_return;
-    sayLine(line);
+    if (!current() || run == voice->answeredRun_) co_return;
+    voice->sayLine(line);
 }
 
-void QuestionAnswerAudio::playPositiveAudio() {
-    int n = Random::range(1, 9);
-    positive = AudioClip::load("audio/positive/positive-" + std::to_string(n));
-    answeredRun_ = promptRun_;  // solved: the question is not read after the praise
-    playOn(positive);
+void QuestionAnswerAudio::playPositiveAudio(World& world) {
+    QuestionAnswerAudio* self = in(world);
+    int n = Random::range(1, 9);  // drawn with or without a voice, so the draws that follow stay the same
+    if (!self) return;
+    self->positive = AudioClip::load("audio/positive/positive-" + std::to_string(n));
+    self->answeredRun_ = self->promptRun_;  // solved: the question is not read after the praise
+    self->playOn(self->positive);
 }
 
-void QuestionAnswerAudio::playNegativeAudio() {
+void QuestionAnswerAudio::playNegativeAudio(World& world) {
+    QuestionAnswerAudio* self = in(world);
     int n = Random::range(1, 11);
-    negative = AudioClip::load("audio/negative/negative-" + std::to_string(n));
-    playOn(negative);
+    if (!self) return;
+    self->negative = AudioClip::load("audio/negative/negative-" + std::to_string(n));
+    self->playOn(self->negative);
 }

@@ -2,4 +2,4 @@
 
 #include "quiz/QuestionAnswerAudio.h"
 
-void RepeatQuestion::onPointerDown(Vec2) { QuestionAnswerAudio::repeatQuestion(); }
+void RepeatQuestion::onPointerDown(Vec2) { QuestionAnswerAudio::repeatQuestion(world()); }

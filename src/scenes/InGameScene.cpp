@@ -85,7 +85,7 @@ void Scenes::buildInGame(World& w) {
     speaker->position = {-8.05f, 2.85f};
     speaker->add<Sprite>("images/speaker", Vec2{1.1f, 1.1f}, 40);
     Collider::circle(*speaker, 0.55f);
-    speaker->add<UiButton>([] { QuestionAnswerAudio::repeatQuestion(); });
+    speaker->add<UiButton>([&w] { QuestionAnswerAudio::repeatQuestion(w); });
 
     GameObject* questions = w.create("QuestionManager");
     auto* qm = questions->add<QuestionManager>();

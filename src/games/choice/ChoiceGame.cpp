@@ -87,9 +87,9 @@ void ChoiceGame::SetupQuestion() {
     if (v.hidePanel) setPanelShown(false);
 
     const std::string text = v.hasQuestionLine ? questionText() : std::string();
-    QuestionAnswerAudio::queQuestion(v.voiceKey);
-    QuestionAnswerAudio::queSpokenLine(instruction, text);
-    startRoutine(QuestionAnswerAudio::playQuestion(intro, v.clip));
+    QuestionAnswerAudio::queQuestion(world(), v.voiceKey);
+    QuestionAnswerAudio::queSpokenLine(world(), instruction, text);
+    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, v.clip));
     intro = true;
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
@@ -216,7 +216,7 @@ void ChoiceGame::correctPick(int btnNum) {
                     if (GameObject* other = btn(slot)) tweens.scale(other, {0, 0}, 1.0f);
     }
 
-    QuestionAnswerAudio::playPositiveAudio();
+    QuestionAnswerAudio::playPositiveAudio(world());
     for (int slot = 0; slot < kMaxButtons; ++slot)
         if (GameObject* b = btn(slot))
             for (auto& c : b->components())
@@ -228,7 +228,7 @@ void ChoiceGame::correctPick(int btnNum) {
 
 void ChoiceGame::wrongPick(int btnNum) {
     if (gameDecider) gameDecider->characterNo();
-    if (settings().encourageOnWrong) QuestionAnswerAudio::playNegativeAudio();
+    if (settings().encourageOnWrong) QuestionAnswerAudio::playNegativeAudio(world());
     if (GameObject* b = validSlot(btnNum) ? btn(btnNum) : nullptr) world().tweens().moveY(b, -15.0f, 1.0f);
     onWrongPick(btnNum);
 }

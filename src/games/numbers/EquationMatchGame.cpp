@@ -138,7 +138,7 @@ void EquationMatchGame::checkCorrectAnswer() {
         // The selections stay set: every press is ignored until the pair is gone.
         startRoutine(backbuttons());
         if (gameDecider) gameDecider->characterYes();
-        QuestionAnswerAudio::playPositiveAudio();
+        QuestionAnswerAudio::playPositiveAudio(world());
         AudioFx::playCorrectAudio(world());
         ++currentCorrect;
         return;
@@ -147,7 +147,7 @@ void EquationMatchGame::checkCorrectAnswer() {
     if (GameObject* b = alive(leftBtns[size_t(answerLeft)])) world().tweens().kill(b);
     if (GameObject* b = alive(rightBtns[size_t(answerRight)])) world().tweens().kill(b);
     if (gameDecider) gameDecider->characterNo();
-    QuestionAnswerAudio::playNegativeAudio();
+    QuestionAnswerAudio::playNegativeAudio(world());
     AudioFx::playWrongAudio(world());
     restoreLayout(true);
 }

@@ -155,7 +155,7 @@ void Multiplication::checkNumber() {
         setColliders(o, false);
         ++totalcorrect;
         if (totalcorrect == boxCount_) {
-            QuestionAnswerAudio::playPositiveAudio();
+            QuestionAnswerAudio::playPositiveAudio(world());
             lockKeypad();
             if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
             startRoutine(delayedDestroyObjects());
@@ -165,7 +165,7 @@ void Multiplication::checkNumber() {
     } else {
         if (gameDecider) gameDecider->characterNo();
         AudioFx::playWrongAudio(world());
-        QuestionAnswerAudio::playNegativeAudio();
+        QuestionAnswerAudio::playNegativeAudio(world());
     }
     clearNumber();
 }

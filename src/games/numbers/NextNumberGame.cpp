@@ -81,7 +81,7 @@ void NextNumberGame::checkNumber() {
     if (typedNumber() != numList[3]) {
         clearNumber();
         if (gameDecider) gameDecider->characterNo();
-        QuestionAnswerAudio::playNegativeAudio();
+        QuestionAnswerAudio::playNegativeAudio(world());
         AudioFx::playWrongAudio(world());
         return;
     }
@@ -99,7 +99,7 @@ void NextNumberGame::checkNumber() {
     }
     lockKeypad();
     if (gameDecider) gameDecider->characterYes();
-    QuestionAnswerAudio::playPositiveAudio();
+    QuestionAnswerAudio::playPositiveAudio(world());
     if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
     startRoutine(delayedDestroyObjects());
     AudioFx::playCorrectAudio(world());

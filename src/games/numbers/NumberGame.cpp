@@ -56,10 +56,10 @@ void NumberGame::beginQuestion() {
 }
 
 void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso) {
-    QuestionAnswerAudio::queQuestion(typeName());
+    QuestionAnswerAudio::queQuestion(world(), typeName());
     Text* instruction = QuestionManager::instructionLine(world());
-    QuestionAnswerAudio::queSpokenLine(instruction ? instruction->text : "", readAlso);
-    startRoutine(QuestionAnswerAudio::playQuestion(intro, clip));
+    QuestionAnswerAudio::queSpokenLine(world(), instruction ? instruction->text : "", readAlso);
+    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, clip));
     intro = true;
 }
 

@@ -75,7 +75,7 @@ void InDecrease::checkDistanceBtn(int btnNum) {
         ++currentCorrect;
         markFound(btnNum);
         if (gameDecider) gameDecider->characterYes();
-        QuestionAnswerAudio::playPositiveAudio();
+        QuestionAnswerAudio::playPositiveAudio(world());
         AudioFx::playCorrectAudio(world());
         target->setActive(false);
         setColliders(number, false);
@@ -85,7 +85,7 @@ void InDecrease::checkDistanceBtn(int btnNum) {
         if (currentCorrect == kPlacementsToComplete) endQuestionSoon();
     } else {
         if (gameDecider) gameDecider->characterNo();
-        QuestionAnswerAudio::playNegativeAudio();
+        QuestionAnswerAudio::playNegativeAudio(world());
         AudioFx::playWrongAudio(world());
         number->setWorldPosition(question().position[size_t(btnNum)]);
     }

@@ -106,10 +106,10 @@ void SortingGame::SetupQuestion() {
     correctNum = 0;
     totalAnswer = question_.totalAnswer;
 
-    QuestionAnswerAudio::queQuestion(family_.game);
-    QuestionAnswerAudio::queSpokenLine(question_.instruction,
+    QuestionAnswerAudio::queQuestion(world(), family_.game);
+    QuestionAnswerAudio::queSpokenLine(world(), question_.instruction,
                                        question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
-    startRoutine(QuestionAnswerAudio::playQuestion(intro, family_.clip));
+    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, family_.clip));
     intro = true;
     if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(world(), question_.questionLine));
 
@@ -204,7 +204,7 @@ void SortingGame::correctPick(int btnNum) {
         if (family_.found == Found::MovesToAnswerRow && foundBefore < int(answerRow.size()))
             tweens.move(item, answerRow[size_t(foundBefore)], kGrowSeconds);
     }
-    QuestionAnswerAudio::playPositiveAudio();
+    QuestionAnswerAudio::playPositiveAudio(world());
     if (correctNum >= totalAnswer) completeTaps();
     startRoutine(sortingBack(btnNum));
 }
@@ -228,7 +228,7 @@ void SortingGame::wrongPick(int btnNum) {
     if (complete_ || !waiting(btnNum)) return;
     state_[size_t(btnNum)] = State::Dropped;
     if (gameDecider) gameDecider->characterNo();
-    QuestionAnswerAudio::playNegativeAudio();
+    QuestionAnswerAudio::playNegativeAudio(world());
     if (GameObject* item = btn(btnNum)) world().tweens().moveY(item, kDropY, 1.0f);
 }
 
