@@ -105,7 +105,7 @@ TEST(InputField, PressingAFieldTakesFocusFromTheOther) {
     World w;
     InputField* year = makeField(w, "Year", {0, 0});
     InputField* month = makeField(w, "Month", {0, 3});
-    EXPECT_EQ(InputField::focusedField(), nullptr);
+    EXPECT_EQ(InputField::focusedField(&w), nullptr);
 
     struct Step {
         Vec2 press;
@@ -121,7 +121,6 @@ TEST(InputField, PressingAFieldTakesFocusFromTheOther) {
         w.pointerDown(s.press);
         w.pointerUp(s.press);
         w.frame(kFrame);
-        EXPECT_EQ(InputField::focusedField(), s.focused);
         EXPECT_EQ(InputField::focusedField(&w), s.focused);
         EXPECT_EQ(year->focused, s.focused == year);
         EXPECT_EQ(month->focused, s.focused == month);
@@ -129,26 +128,26 @@ TEST(InputField, PressingAFieldTakesFocusFromTheOther) {
 
     // A hidden or destroyed field takes no keys.
     year->gameObject()->setActive(false);
-    EXPECT_EQ(InputField::focusedField(), nullptr);
+    EXPECT_EQ(InputField::focusedField(&w), nullptr);
     year->gameObject()->setActive(true);
-    EXPECT_EQ(InputField::focusedField(), year);
+    EXPECT_EQ(InputField::focusedField(&w), year);
     w.destroy(year->gameObject());
-    EXPECT_EQ(InputField::focusedField(), nullptr);
+    EXPECT_EQ(InputField::focusedField(&w), nullptr);
     w.frame(kFrame);
-    EXPECT_EQ(InputField::focusedField(), nullptr);
+    EXPECT_EQ(InputField::focusedField(&w), nullptr);
 }
 
 TEST(InputField, FocusStaysInItsOwnWorld) {
     World first;
     InputField* a = makeField(first, "A", {0, 0});
     a->focus();
-    World second;  // now the current world
+    World second;
     InputField* b = makeField(second, "B", {0, 0});
-    EXPECT_EQ(InputField::focusedField(), nullptr);
+    EXPECT_EQ(InputField::focusedField(&second), nullptr);
     EXPECT_EQ(InputField::focusedField(&first), a);
     b->focus();
     EXPECT_TRUE(a->focused) << "focusing in one world leaves the other alone";
-    EXPECT_EQ(InputField::focusedField(), b);
+    EXPECT_EQ(InputField::focusedField(&second), b);
 }
 
 TEST(InputField, ItsTextShowsWhatWasTypedOrThePlaceholderInGrey) {

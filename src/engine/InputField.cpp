@@ -42,7 +42,6 @@ InputField::InputField() { allFields().push_back(this); }
 
 InputField::~InputField() { std::erase(allFields(), this); }
 
-InputField* InputField::focusedField() { return focusedField(World::current()); }
 
 InputField* InputField::focusedField(const World* w) {
     auto claims = [w](InputField* f) { return f->focused && f->canTake() && (!w || &f->world() == w); };

@@ -27,9 +27,8 @@ public:
     void focus();  // and takes focus from the others in its world
     void unfocus();
 
-    // The focused field of the current world, or of `world` (the most recently focused if several
-    // claim it); null when there is none.
-    static InputField* focusedField();
+    // The focused field of `world` (the most recently focused if several claim it); null when
+    // there is none.
     static InputField* focusedField(const World* world);
 
     std::string text;
