@@ -94,7 +94,6 @@ int main() {
     SdlImageCodec::install();  // downloaded pictures (ads, the promo panel) decode with SDL2_image
     GameApp::Options options;
     options.dataDir = kDataDir;
-    SdlImageCodec::install();  // downloaded pictures (promo, house ads) decode as on the desktop
     GameApp app(options);
     app.start();
     GameObject* inspector = app.world().create("PageInspector");
