@@ -77,7 +77,7 @@ struct AdScene {
 
     // The first frame: the first question starts (nothing is ready yet).
     void begin(int level = 6) {
-        MainAppManager::Instance()->levelNumber = level;
+        MainAppManager::Instance(world)->levelNumber = level;
         world.frame(kFrame);
         takeLog();
     }

@@ -41,7 +41,7 @@ TEST(LevelChoice, BarGrowsForTwoAndAHalfSecondsThenTheGameSceneLoads) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(s.find("LoadingScene"), nullptr);  // hidden until a level is chosen
     s.app().chooseLevel(5);
-    EXPECT_EQ(MainAppManager::Instance()->levelNumber, 5);
+    EXPECT_EQ(MainAppManager::Instance(s.world())->levelNumber, 5);
     EXPECT_NE(s.find("LoadingScene"), nullptr);
     EXPECT_EQ(bar->scale.x, 0.0f);
     s.advance(1.0);
@@ -53,7 +53,7 @@ TEST(LevelChoice, BarGrowsForTwoAndAHalfSecondsThenTheGameSceneLoads) {
     s.advance(0.3);
     EXPECT_EQ(s.world().sceneName(), "InGame");
     EXPECT_NE(s.find("GameManager"), nullptr);
-    EXPECT_EQ(MainAppManager::Instance()->levelNumber, 5);  // carried across the change
+    EXPECT_EQ(MainAppManager::Instance(s.world())->levelNumber, 5);  // carried across the change
 }
 
 TEST(LevelChoice, OnlyThePlayAllButtonPops) {
@@ -86,13 +86,13 @@ TEST(ChangeScene, SendsOneSceneOverBeforeTheLoad) {
 
 TEST(SingleInstances, FirstCopyWinsAcrossAReloadedLevelScreen) {
     GameScene s;
-    auto* first = MainAppManager::Instance();
+    auto* first = MainAppManager::Instance(s.world());
     auto* music = MusicManager::instance();
     first->levelNumber = 9;
     s.world().loadScene("LevelScreen");
     s.advance(0.05);
-    EXPECT_EQ(MainAppManager::Instance(), first);
-    EXPECT_EQ(MainAppManager::Instance()->levelNumber, 9);
+    EXPECT_EQ(MainAppManager::Instance(s.world()), first);
+    EXPECT_EQ(MainAppManager::Instance(s.world())->levelNumber, 9);
     EXPECT_EQ(MusicManager::instance(), music);
     int managers = 0;
     s.world().forEachObject([&](GameObject& o) { managers += o.name == "MusicManager"; });

@@ -76,7 +76,7 @@ TEST(ChoiceGame, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterTheEndWait)
         ASSERT_GE(right, 0);
         GameObject* b = s.button(right);
         Vec2 at = b->worldPosition();
-        int solvedBefore = ScoreManager::Instance()->questionNumber;
+        int solvedBefore = ScoreManager::Instance(s.world())->questionNumber;
         ParticleManager::bursts(s.world()).particle1 = nullptr;
 
         ASSERT_EQ(s.tap(b), b);
@@ -104,7 +104,7 @@ TEST(ChoiceGame, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterTheEndWait)
         EXPECT_EQ(countWithPrefix(clips, "QuestionAudio:audio/positive/positive-"), 1);
         EXPECT_EQ(countWithPrefix(clips, "QuestionAudio:"), 1);
         EXPECT_EQ(countWithPrefix(clips, "AudioFx:"), 1);
-        EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+        EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore + 1);
 
         // A press on a shrinking button is not taken.
         int other = (right + 1) % c.buttons;
@@ -167,7 +167,7 @@ TEST(ChoiceGame, WrongPicksDropTheirButtonAndKeepTheQuestionUp) {
         s.advance(5);
         EXPECT_EQ(s.sent(Msg::QuestionOver), 0);
         EXPECT_EQ(s.question(), question);
-        EXPECT_EQ(ScoreManager::Instance()->questionNumber, 0);
+        EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, 0);
 
         // The right button is still there to be found.
         s.tap(s.button(right));
@@ -187,7 +187,7 @@ TEST(ChoiceGame, PicksOutsideTheButtonsMoveNothingButARightOneStillEndsTheQuesti
     s.game->correctPick(9);
     EXPECT_EQ(s.owlState(), "Yes");
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(s.colliderOn(i));
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, 1);
+    EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, 1);
     s.advance(4.1);
     EXPECT_EQ(s.sent(Msg::QuestionOver), 1);
 }

@@ -269,7 +269,7 @@ TEST(EquationMatch, TheNextQuestionStartsFiveAndAHalfSecondsAfterTheFourthPair) 
     for (const Game& c : kGames) {
         NumberScene s(c.level);
         auto* g = gameOf(s, c.name);
-        const int solvedBefore = ScoreManager::Instance()->questionNumber;
+        const int solvedBefore = ScoreManager::Instance(s.world())->questionNumber;
         Ref<GameObject> firstQuestion = s.find("groupObject");
         for (int k = 0; k < 4; ++k) {
             s.tap(g->leftBtns[size_t(k)].get());
@@ -278,9 +278,9 @@ TEST(EquationMatch, TheNextQuestionStartsFiveAndAHalfSecondsAfterTheFourthPair) 
         }
         EXPECT_EQ(g->currentCorrect, 4);
         s.advance(3.45);
-        EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore);
+        EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore);
         s.advance(0.1);
-        EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+        EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore + 1);
         s.advance(1.85);
         EXPECT_EQ(s.sent(Msg::QuestionOver), 0);
         EXPECT_TRUE(firstQuestion);

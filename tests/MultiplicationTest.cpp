@@ -150,7 +150,7 @@ TEST(Multiplication, AWrongProductLeavesTheBoxAsItWas) {
 TEST(Multiplication, TheTwentiethProductEndsTheQuestion) {
     NumberScene s;
     auto* g = s.setup<Multiplication>();
-    const int solvedBefore = ScoreManager::Instance()->questionNumber;
+    const int solvedBefore = ScoreManager::Instance(s.world())->questionNumber;
     const float instructionY = QuestionManager::instructionLine(s.world())->gameObject()->position.y;
     for (int i = 0; i < 19; ++i) answer(s, g, i);
     EXPECT_EQ(g->totalcorrect, 19);
@@ -159,7 +159,7 @@ TEST(Multiplication, TheTwentiethProductEndsTheQuestion) {
     s.settle();
     answer(s, g, 19);
     EXPECT_TRUE(s.heard({kCorrect, kPraise}));
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+    EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore + 1);
     EXPECT_FALSE(s.collidable(g->calEnterBtn.get()));
     EXPECT_FALSE(s.collidable(g->calClearBtn.get()));
     for (auto& key : g->calbtn) EXPECT_FALSE(s.collidable(key.get()));

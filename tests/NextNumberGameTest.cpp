@@ -65,7 +65,7 @@ TEST(NextNumberGame, TheRightNumberIsRevealedAndEndsTheQuestionFourSecondsLater)
     NumberScene s;
     auto* g = s.setup<NextNumberGame>();
     g->showSequence(210, 2, 40);
-    const int solvedBefore = ScoreManager::Instance()->questionNumber;
+    const int solvedBefore = ScoreManager::Instance(s.world())->questionNumber;
     GameObject* fourth = g->displayObj[3].get();
     s.type(g, "90", true);
     EXPECT_EQ(s.owl(), "Yes");
@@ -73,7 +73,7 @@ TEST(NextNumberGame, TheRightNumberIsRevealedAndEndsTheQuestionFourSecondsLater)
     EXPECT_EQ(s.text(g->displayObjtext[3])->color, g->textcolor);
     EXPECT_EQ(sprite(g->displayObj[3])->order, 2);
     EXPECT_EQ(g->screenText(), "90") << "the typed number stays";
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+    EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore + 1);
     EXPECT_FALSE(s.collidable(g->calEnterBtn.get()));
     EXPECT_FALSE(s.collidable(g->calClearBtn.get()));
     for (auto& key : g->calbtn) EXPECT_FALSE(s.collidable(key.get()));
@@ -88,7 +88,7 @@ TEST(NextNumberGame, TheRightNumberIsRevealedAndEndsTheQuestionFourSecondsLater)
     EXPECT_EQ(bursts, 1);
 
     g->checkNumber();  // a second Enter by any road counts nothing
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+    EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, solvedBefore + 1);
     s.advance(2.1);
     EXPECT_EQ(fourth->scale, (Vec2{1, 1}));
     s.advance(1.8);

@@ -90,7 +90,7 @@ struct FlowScene {
         pendingLevel = level;
     }
     void begin() {
-        MainAppManager::Instance()->levelNumber = pendingLevel;
+        MainAppManager::Instance(world)->levelNumber = pendingLevel;
         world.frame(1.0 / 60);  // the first frame: GameDecider asks for the first question
         for (auto& l : Log::take()) log.push_back(l);
     }
@@ -291,7 +291,7 @@ TEST(Voice, PromptQueueAndClipRanges) {
 TEST(Voice, IntroductionPlaysFirstOutsidePlayAllAndThePromptWaitsForItsLength) {
     GameScene s;
     s.startLevel(17);
-    MainAppManager::Instance()->levelNumber = 6;
+    MainAppManager::Instance(s.world())->levelNumber = 6;
     auto* voice = s.find("QuestionAudio")->get<QuestionAnswerAudio>();
     QuestionAnswerAudio::queQuestion(s.world(), "DictionaryGame");
     s.sounds();
@@ -303,7 +303,7 @@ TEST(Voice, IntroductionPlaysFirstOutsidePlayAllAndThePromptWaitsForItsLength) {
     s.advance(0.1);
     EXPECT_EQ(s.sounds(), std::vector<std::string>{"QuestionAudio:audio/questions/tap-the-correct-answer"});
 
-    MainAppManager::Instance()->levelNumber = 0;  // play-all never reads an introduction
+    MainAppManager::Instance(s.world())->levelNumber = 0;  // play-all never reads an introduction
     voice->startRoutine(QuestionAnswerAudio::playQuestion(s.world(), false, "dictionary"));
     EXPECT_EQ(s.sounds(), std::vector<std::string>{"QuestionAudio:audio/questions/tap-the-correct-answer"});
 }
@@ -311,12 +311,12 @@ TEST(Voice, IntroductionPlaysFirstOutsidePlayAllAndThePromptWaitsForItsLength) {
 TEST(ScoreAndBursts, CounterIsPerVisitAndBurstsOverlapForASecond) {
     GameScene s;
     s.startLevel(17);
-    auto* score = ScoreManager::Instance();
+    auto* score = ScoreManager::Instance(s.world());
     ASSERT_NE(score, nullptr);
     score->increaseQuestionNumber();
     GameObject* second = s.world().create("ScoreManager2");
     second->add<ScoreManager>();
-    EXPECT_EQ(ScoreManager::Instance(), score);
+    EXPECT_EQ(ScoreManager::Instance(s.world()), score);
     EXPECT_EQ(score->questionNumber, 1);
 
     ParticleManager::playParticle(s.world(), "blast", {1, 1});
@@ -334,8 +334,8 @@ TEST(ScoreAndBursts, CounterIsPerVisitAndBurstsOverlapForASecond) {
 
     s.world().loadScene("InGame");
     s.advance(0.05);
-    ASSERT_NE(ScoreManager::Instance(), nullptr);
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, 0);
+    ASSERT_NE(ScoreManager::Instance(s.world()), nullptr);
+    EXPECT_EQ(ScoreManager::Instance(s.world())->questionNumber, 0);
 }
 
 TEST(QuizGame, AnEndOfTheQuestionBeforeNeverEndsTheNewOne) {

@@ -20,7 +20,7 @@ public:
     // `family`: what the question flow plays after a question ends (0: nothing).
     explicit ChoiceScene(int family = 0) {
         s.startLevel(17);  // no family: the scene waits for a question
-        MainAppManager::Instance()->levelNumber = family == 0 ? 17 : family;
+        MainAppManager::Instance(s.world())->levelNumber = family == 0 ? 17 : family;
     }
 
     template <class Game>

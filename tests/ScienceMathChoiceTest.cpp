@@ -94,7 +94,7 @@ TEST_P(ScienceMathPick, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterFour
     ASSERT_NE(right, nullptr);
     const Vec2 own = right->scale;
     const Vec2 at = right->worldPosition();
-    const int solvedBefore = ScoreManager::Instance()->questionNumber;
+    const int solvedBefore = ScoreManager::Instance(scene.s.world())->questionNumber;
     Ref<GameObject> oldRight = right;
 
     ASSERT_EQ(scene.s.tap(right), right);
@@ -118,7 +118,7 @@ TEST_P(ScienceMathPick, RightPickPlaysTheFeedbackAndEndsTheQuestionOnceAfterFour
     auto sounds = scene.s.sounds();
     EXPECT_EQ(countStartingWith(sounds, "QuestionAudio:audio/positive/positive-"), 1);
     EXPECT_EQ(countStartingWith(sounds, "QuestionAudio:audio/negative/"), 0);
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, solvedBefore + 1);
+    EXPECT_EQ(ScoreManager::Instance(scene.s.world())->questionNumber, solvedBefore + 1);
 
     scene.s.advance(c.moveTime + 0.05);
     EXPECT_NEAR(right->worldPosition().x, c.moveTarget.x, 1e-3);
@@ -169,7 +169,7 @@ TEST_P(ScienceMathPick, WrongPickDropsTheButtonAndKeepsTheQuestionUp) {
     EXPECT_EQ(scene.s.sent("QUESTIONOVER"), 0);
     EXPECT_EQ(scene.s.find("groupObject"), group);
     EXPECT_TRUE(ChoiceScene::pressable(right)) << "the right button waits to be found";
-    EXPECT_EQ(ScoreManager::Instance()->questionNumber, 0);
+    EXPECT_EQ(ScoreManager::Instance(scene.s.world())->questionNumber, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ScienceMathPick, ::testing::ValuesIn(kPickCases),

@@ -55,7 +55,7 @@ public:
     }
 
     int solved() {
-        auto* score = ScoreManager::Instance();
+        auto* score = ScoreManager::Instance(s.world());
         return score ? score->questionNumber : -1;
     }
 };

@@ -4,7 +4,7 @@
 
 #include "engine/SingleInstance.h"
 
-MainAppManager* MainAppManager::Instance() { return SingleInstance<MainAppManager>::current(); }
+MainAppManager* MainAppManager::Instance(World& world) { return SingleInstance<MainAppManager>::in(world); }
 
 void MainAppManager::awake() {
     // A scene loaded again brings a second copy; the first one and its level stay.

@@ -5,7 +5,7 @@
 class MainAppManager : public Component {
 public:
     COMPONENT_NAME(MainAppManager)
-    static MainAppManager* Instance();
+    static MainAppManager* Instance(World& world);
     void awake() override;
     void dump(nlohmann::json& out) const override;
 

@@ -25,7 +25,7 @@ void TouchChangeScene::changeScene(const std::string& sceneName) {
 
 void TouchChangeScene::gameSelect(int buttonNumber) {
     if (buttonNumber == 0) AudioManager::playPopButton();
-    if (auto* app = MainAppManager::Instance()) app->levelNumber = buttonNumber;
+    if (auto* app = MainAppManager::Instance(world())) app->levelNumber = buttonNumber;
     loadWithBar("InGame");
 }
 

@@ -14,8 +14,8 @@
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
-bool GameDecider::playAllMode() {
-    auto* app = MainAppManager::Instance();
+bool GameDecider::playAllMode(World& world) {
+    auto* app = MainAppManager::Instance(world);
     return app && GameRegistry::isPlayAll(app->levelNumber);
 }
 
@@ -57,7 +57,7 @@ void GameDecider::start() {
 
 void GameDecider::decideWhichGame() {
     Random::seedFromClock();
-    auto* app = MainAppManager::Instance();
+    auto* app = MainAppManager::Instance(world());
     randomGame = app ? app->levelNumber : 0;
     if (auto* adObject = find("AdManager")) {
         for (auto& c : adObject->components()) {
@@ -93,14 +93,14 @@ void GameDecider::OnStartGame() {
         const MiniGame* row = GameRegistry::gameFor(randomGame, drawMax > 0 ? Random::range(0, drawMax) : 0);
         const std::string className = row ? row->className : "";
         if (QuizGame* game = gameByClass(className)) {
-            if (firstQuestion && !playAllMode()) game->intro = false;
+            if (firstQuestion && !playAllMode(world())) game->intro = false;
             firstQuestion = false;
             game->SetupQuestion();
         } else {
             // A family whose game is not in the scene: in play-all mode draw again next frame,
             // so the child is never left without a question.
             Log::line("no game " + className + " for family " + std::to_string(randomGame));
-            if (playAllMode()) {
+            if (playAllMode(world())) {
                 startRoutine([](GameDecider* self) -> Routine {
                     co_await nextFrame();
                     self->decideWhichGame();

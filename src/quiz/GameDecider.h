@@ -49,7 +49,7 @@ public:
     bool firstQuestion = true;
 
     // Levels 0 and 16: a family is drawn for every question.
-    static bool playAllMode();
+    static bool playAllMode(World& world);
 
 private:
     QuizGame* gameByClass(const std::string& className) const;

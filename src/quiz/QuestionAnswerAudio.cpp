@@ -131,7 +131,7 @@ Routine QuestionAnswerAudio::playQuestion(World& world, bool intro, std::string 
     const long run = ++voice->promptRun_;
     auto current = [&] { return voice && run == voice->promptRun_; };
     const std::string line = voice->spokenLine;
-    if (GameDecider::playAllMode()) intro = true;
+    if (GameDecider::playAllMode(world)) intro = true;
     if (!intro) {
         if (auto clip = AudioClip::load("audio/questions/" + gameString)) {
             voice->playOn(clip);

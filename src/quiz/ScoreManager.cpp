@@ -5,7 +5,7 @@
 #include "engine/SingleInstance.h"
 
 // Goes with the game scene, so the next visit counts afresh.
-ScoreManager* ScoreManager::Instance() { return SingleInstance<ScoreManager>::current(); }
+ScoreManager* ScoreManager::Instance(World& world) { return SingleInstance<ScoreManager>::in(world); }
 
 void ScoreManager::awake() {
     if (!SingleInstance<ScoreManager>::claim(this, Keep::WithScene)) return;

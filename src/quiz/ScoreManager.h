@@ -5,7 +5,7 @@
 class ScoreManager : public Component {
 public:
     COMPONENT_NAME(ScoreManager)
-    static ScoreManager* Instance();
+    static ScoreManager* Instance(World& world);
     void awake() override;
     void dump(nlohmann::json& out) const override;
     void increaseQuestionNumber() { ++questionNumber; }

@@ -221,7 +221,7 @@ void ChoiceGame::correctPick(int btnNum) {
         if (GameObject* b = btn(slot))
             for (auto& c : b->components())
                 if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = false;
-    if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+    if (auto* score = ScoreManager::Instance(world())) score->increaseQuestionNumber();
     onRightPick(btnNum);
     startRoutine(delayedDestroyObjects());
 }

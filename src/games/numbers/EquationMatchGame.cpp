@@ -201,7 +201,7 @@ Routine EquationMatchGame::backbuttons() {
     selectLeft = SelectRight = false;
     restoreLayout(false);
     if (currentCorrect == totalCorrect) {
-        if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+        if (auto* score = ScoreManager::Instance(world())) score->increaseQuestionNumber();
         startRoutine(delayedDestroyObjects());
     }
 }

@@ -157,7 +157,7 @@ void Multiplication::checkNumber() {
         if (totalcorrect == boxCount_) {
             QuestionAnswerAudio::playPositiveAudio(world());
             lockKeypad();
-            if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+            if (auto* score = ScoreManager::Instance(world())) score->increaseQuestionNumber();
             startRoutine(delayedDestroyObjects());
         } else {
             selectNewBox();

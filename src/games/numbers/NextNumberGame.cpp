@@ -100,7 +100,7 @@ void NextNumberGame::checkNumber() {
     lockKeypad();
     if (gameDecider) gameDecider->characterYes();
     QuestionAnswerAudio::playPositiveAudio(world());
-    if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+    if (auto* score = ScoreManager::Instance(world())) score->increaseQuestionNumber();
     startRoutine(delayedDestroyObjects());
     AudioFx::playCorrectAudio(world());
     // The typed number stays on the screen.

@@ -221,7 +221,7 @@ void SortingGame::endQuestionSoon() {
     if (complete_) return;
     complete_ = true;
     startRoutine(delayedDestroyObjects());
-    if (auto* score = ScoreManager::Instance()) score->increaseQuestionNumber();
+    if (auto* score = ScoreManager::Instance(world())) score->increaseQuestionNumber();
 }
 
 void SortingGame::wrongPick(int btnNum) {
