@@ -92,9 +92,10 @@ public:
                 for (const Box& other : boxes)
                     EXPECT_FALSE(b.overlaps(other)) << what << " @" << ppu << ": \"" << t->text << "\" runs into the line above";
                 boxes.push_back(b);
-                if (t == lines[2] && panel->get<Sprite>()->visible)
+                if (t == lines[2] && panel->get<Sprite>()->visible) {
                     EXPECT_TRUE(b.inside(faceOf(*panel))) << what << " @" << ppu << ": \"" << t->text << "\" " << b
                                                           << " leaves its panel " << faceOf(*panel);
+                }
                 for (const Box& answer : answerBoxes())
                     EXPECT_FALSE(b.overlaps(answer) && b.left < answer.right && answer.left < b.right)
                         << what << " @" << ppu << ": \"" << t->text << "\" runs into an answer";
@@ -197,6 +198,8 @@ TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
                 fit.expectBoardFits(what + " completed");
             }
         }
-        if (rows > 0) EXPECT_EQ(int(asked.size()), rows) << "every row was measured";
+        if (rows > 0) {
+            EXPECT_EQ(int(asked.size()), rows) << "every row was measured";
+        }
     }
 }

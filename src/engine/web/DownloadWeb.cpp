@@ -34,18 +34,6 @@ bool allowedAddress(const std::string& url) {
 Download* owner(emscripten_fetch_t* f) { return static_cast<Download*>(f->userData); }
 }  // namespace
 
-std::shared_ptr<Download> Download::get(const std::string& url) { return get(url, Options{}); }
-
-std::shared_ptr<Download> Download::get(const std::string& url, const Options& options) {
-    std::shared_ptr<Download> d(new Download(url, options));
-    d->begin();
-    return d;
-}
-
-Download::Download(std::string url, const Options& options) : url_(std::move(url)), options_(options) {}
-
-Download::~Download() { release(); }
-
 void Download::begin() {
     if (!allowedAddress(url_)) return fail("unsupported address");
     emscripten_fetch_attr_t attr;
@@ -101,28 +89,10 @@ void Download::finish(int result) {
     release();
 }
 
-void Download::fail(const std::string& message) {
-    error_ = message;
-    body_.clear();
-    body_.shrink_to_fit();
-    done_ = true;
-}
-
 void Download::release() {
     if (!easy_) return;
     auto* f = static_cast<emscripten_fetch_t*>(easy_);
     easy_ = nullptr;
     Downloads::remove(f);
     emscripten_fetch_close(f);
-}
-
-double Download::progress() const {
-    if (done_) return 1;
-    if (expected_ > 0) return std::min(1.0, double(body_.size()) / double(expected_));
-    return double(body_.size());
-}
-
-WaitUntil Download::wait() {
-    auto self = shared_from_this();
-    return waitUntil([self] { return self->done(); });
 }
