@@ -87,13 +87,13 @@ TEST(ChangeScene, SendsOneSceneOverBeforeTheLoad) {
 TEST(SingleInstances, FirstCopyWinsAcrossAReloadedLevelScreen) {
     GameScene s;
     auto* first = MainAppManager::Instance(s.world());
-    auto* music = MusicManager::instance();
+    auto* music = MusicManager::instance(s.world());
     first->levelNumber = 9;
     s.world().loadScene("LevelScreen");
     s.advance(0.05);
     EXPECT_EQ(MainAppManager::Instance(s.world()), first);
     EXPECT_EQ(MainAppManager::Instance(s.world())->levelNumber, 9);
-    EXPECT_EQ(MusicManager::instance(), music);
+    EXPECT_EQ(MusicManager::instance(s.world()), music);
     int managers = 0;
     s.world().forEachObject([&](GameObject& o) { managers += o.name == "MusicManager"; });
     EXPECT_EQ(managers, 1);
@@ -104,7 +104,7 @@ TEST(Music, FirstStartSavesZeroAndPlays) {
     World& w = p.start();
     EXPECT_TRUE(SaveStore::exists("music"));
     EXPECT_EQ(SaveStore::loadInt("music"), 0);
-    EXPECT_TRUE(MusicManager::instance()->musicStatus);
+    EXPECT_TRUE(MusicManager::instance(w)->musicStatus);
     EXPECT_TRUE(w.find("MusicManager")->get<AudioSource>()->isPlaying());
 }
 
@@ -112,7 +112,7 @@ TEST(Music, SavedOffStaysSilent) {
     PreparedApp p;
     p.write("save.json", R"({"music": 1})");
     World& w = p.start();
-    EXPECT_FALSE(MusicManager::instance()->musicStatus);
+    EXPECT_FALSE(MusicManager::instance(w)->musicStatus);
     EXPECT_FALSE(w.find("MusicManager")->get<AudioSource>()->isPlaying());
 }
 
@@ -123,7 +123,7 @@ TEST(ButtonSound, SetsoundTwoSilencesAndAbsentBecomesOne) {
         World& w = p.start();
         p.app->advance(0.05);
         w.takeSounds();
-        AudioManager::playPopButton();
+        AudioManager::playPopButton(w);
         EXPECT_TRUE(w.takeSounds().empty());
         EXPECT_EQ(StoredSettings::getInt("Setsound"), 2);
     }
@@ -133,7 +133,7 @@ TEST(ButtonSound, SetsoundTwoSilencesAndAbsentBecomesOne) {
         p.app->advance(0.05);
         EXPECT_EQ(StoredSettings::getInt("Setsound"), 1);
         w.takeSounds();
-        AudioManager::playPopButton();
+        AudioManager::playPopButton(w);
         EXPECT_EQ(w.takeSounds().size(), 1u);
     }
 }

@@ -3,21 +3,21 @@
 #include "engine/StoredSettings.h"
 #include "engine/SingleInstance.h"
 
-AudioManager* AudioManager::instance() { return SingleInstance<AudioManager>::current(); }
+AudioManager* AudioManager::instance(World& world) { return SingleInstance<AudioManager>::in(world); }
 
 void AudioManager::awake() { SingleInstance<AudioManager>::claim(this, Keep::AcrossScenes); }
 
 void AudioManager::start() {
-    if (instance() != this) return;
+    if (instance(world()) != this) return;
     audioPlayer = get<AudioSource>();
     if (StoredSettings::getInt("Setsound") == 0) StoredSettings::setInt("Setsound", 1);
 }
 
 void AudioManager::onDestroy() {
-    if (instance() == this) audioPlayer = nullptr;
 }
 
-void AudioManager::playPopButton() {
+void AudioManager::playPopButton(World& world) {
     if (StoredSettings::getInt("Setsound") != 1) return;
-    if (auto* source = audioPlayer.get()) source->play();
+    AudioManager* self = instance(world);
+    if (auto* source = self ? self->audioPlayer.get() : nullptr) source->play();
 }

@@ -6,12 +6,12 @@
 class AudioManager : public Component {
 public:
     COMPONENT_NAME(AudioManager)
-    static AudioManager* instance();
-    // Plays the button sound when the stored setting "Setsound" is 1.
-    static void playPopButton();
+    static AudioManager* instance(World& world);
+    // Plays the button sound of the world's AudioManager when the stored setting "Setsound" is 1.
+    static void playPopButton(World& world);
     void awake() override;
     void start() override;
     void onDestroy() override;
 
-    static inline Ref<AudioSource> audioPlayer;
+    Ref<AudioSource> audioPlayer;
 };

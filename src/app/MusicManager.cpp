@@ -6,12 +6,10 @@
 #include "engine/SaveStore.h"
 #include "engine/SingleInstance.h"
 
-MusicManager* MusicManager::instance() {
-    World* w = World::current();
-    if (!w) return nullptr;
-    MusicManager* m = SingleInstance<MusicManager>::in(*w);
+MusicManager* MusicManager::instance(World& w) {
+    MusicManager* m = SingleInstance<MusicManager>::in(w);
     if (!m)
-        if (auto* found = w->findComponent<MusicManager>()) {
+        if (auto* found = w.findComponent<MusicManager>()) {
             SingleInstance<MusicManager>::claim(found, Keep::AcrossScenes);
             m = found;
         }

@@ -8,7 +8,7 @@ class MusicManager : public Component {
 public:
     COMPONENT_NAME(MusicManager)
     // The registered instance; when none is, the first one in the loaded scenes becomes it.
-    static MusicManager* instance();
+    static MusicManager* instance(World& world);
     void awake() override;
     void dump(nlohmann::json& out) const override;
 

@@ -18,19 +18,19 @@ void TouchChangeScene::start() {
 }
 
 void TouchChangeScene::changeScene(const std::string& sceneName) {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     world().bus().send(this, Msg::SceneOver, 1.0f);
     world().loadScene(sceneName);
 }
 
 void TouchChangeScene::gameSelect(int buttonNumber) {
-    if (buttonNumber == 0) AudioManager::playPopButton();
+    if (buttonNumber == 0) AudioManager::playPopButton(world());
     if (auto* app = MainAppManager::Instance(world())) app->levelNumber = buttonNumber;
     loadWithBar("InGame");
 }
 
 void TouchChangeScene::sceneSelect(const std::string& sceneName) {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     loadWithBar(sceneName);
 }
 
@@ -51,4 +51,4 @@ void TouchChangeScene::audioTapped(std::shared_ptr<AudioClip> clip) {
     if (auto* source = audioPlayer.get()) source->playClip(std::move(clip));
 }
 
-void TouchChangeScene::buttonSoundTapped() { AudioManager::playPopButton(); }
+void TouchChangeScene::buttonSoundTapped() { AudioManager::playPopButton(world()); }

@@ -37,7 +37,7 @@ void FeedingScript::setTreats(const std::string& name) {
 }
 
 void FeedingScript::homeBtn() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     world().loadScene("LevelScreen");
 }
 

@@ -110,32 +110,32 @@ void SettingController::showPanels(bool settingsShown, bool creditsShown) {
 }
 
 void SettingController::dropDownSettings() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     showPanels(true, false);
 }
 
 void SettingController::closeDropDownSettings() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     showPanels(false, false);
 }
 
 void SettingController::dropDownInfo() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     showPanels(false, true);
 }
 
 void SettingController::closeDropDownInfo() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     showPanels(true, false);
 }
 
 void SettingController::openRatePrompt() {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     world().bus().send(this, Msg::RateUsPopup, 0);
 }
 
 void SettingController::BtnTapped(const std::string& btnName) {
-    AudioManager::playPopButton();
+    AudioManager::playPopButton(world());
     if (btnName == "music") {
         toggleMusic();
         return;

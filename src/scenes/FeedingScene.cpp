@@ -140,7 +140,7 @@ void trays(Builder& b, FeedingScript* script) {
         Collider::circle(*button, kTrayButtonSize / 2 * b.k);
         std::string name = tray.button;
         button->add<UiButton>([script, name] {
-            AudioManager::playPopButton();
+            AudioManager::playPopButton(script->world());
             script->setTreats(name);
         });
         GameObject* icon = b.item("Icon", {}, {0, 4}, button);
@@ -210,7 +210,7 @@ void Scenes::buildTempScene(World& w) {
     GameObject* screen = b.item("TapAnywhere", kMiddle, {0, 0});
     Collider::box(*screen, Vec2{4000, 4000} * b.k);
     screen->add<UiButton>([ending] {
-        AudioManager::playPopButton();
+        AudioManager::playPopButton(ending->world());
         ending->leave();
     });
 }

@@ -129,14 +129,14 @@ ParentLock* parentGate(World& w) {
         std::string digit(1, digits[i]);
         button(w, "GateKey" + digit, panel, at, "key", {1.1f, 1.1f}, z + 2,
                [field, digit] {
-                   AudioManager::playPopButton();
+                   AudioManager::playPopButton(field->world());
                    field->type(digit);
                },
                digit, 0.55f);
     }
     button(w, "GateKeyDelete", panel, {2.5f, -1.15f}, "key_clear", {2.35f, 1.1f}, z + 2,
            [field] {
-               AudioManager::playPopButton();
+               AudioManager::playPopButton(field->world());
                field->backspace();
            },
            "Delete", 0.42f);
