@@ -57,12 +57,11 @@ SdlWorldRenderer::~SdlWorldRenderer() {
 // casting every component of every object every frame.
 unsigned SdlWorldRenderer::kindOf(const Component& c) {
     const std::type_info* type = &typeid(c);
-    for (const auto& [known, kind] : kinds_)
-        if (known == type) return kind;
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
     unsigned kind = (dynamic_cast<const Sprite*>(&c) ? kSprite : 0) | (dynamic_cast<const Text*>(&c) ? kText : 0) |
                     (dynamic_cast<const ParticleBurst*>(&c) ? kBurst : 0) | (dynamic_cast<const AlphaGroup*>(&c) ? kFade : 0) |
                     (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0) | (dynamic_cast<const UiButton*>(&c) ? kButton : 0);
-    kinds_.emplace_back(type, kind);
+    kinds_.emplace(type, kind);
     return kind;
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 #include <typeinfo>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/sdl/SdlLetterbox.h"
@@ -109,7 +109,7 @@ private:
     SdlPictureCache pictures_;
     SdlTextCache texts_;
     std::vector<Item> items_;
-    std::vector<std::pair<const std::type_info*, unsigned>> kinds_;
+    std::unordered_map<const std::type_info*, unsigned> kinds_;
     std::vector<Copy> plan_, drawn_;  // this frame's plan, and the one on the output
     bool drawnValid_ = false;
     bool onlyWhole_ = false;  // this plan has a copy that cannot be redrawn in parts
