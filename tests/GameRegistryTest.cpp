@@ -64,7 +64,7 @@ TEST(GameRegistry, EachFamilysNameIsOnItsTileAndIsTheTitleOfEachOfItsGames) {
         s.startLevel(n);
         for (const MiniGame* g : GameRegistry::gamesOf(n)) {
             SCOPED_TRACE(g->className);
-            QuizGame* game = findQuizGame(g->className);
+            QuizGame* game = findQuizGame(s.world(), g->className);
             ASSERT_NE(game, nullptr);
             if (GameObject* other = s.find("groupObject")) s.world().destroy(other);
             QuestionManager::titleLine(s.world())->text.clear();

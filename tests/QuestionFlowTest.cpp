@@ -344,7 +344,7 @@ TEST(QuizGame, AnEndOfTheQuestionBeforeNeverEndsTheNewOne) {
         SCOPED_TRACE(game);
         GameScene s;
         s.startLevel(17);  // no question of its own
-        QuizGame* g = findQuizGame(game);
+        QuizGame* g = findQuizGame(s.world(), game);
         ASSERT_TRUE(g);
         g->SetupQuestion();
         s.advance(0.1);

@@ -112,7 +112,7 @@ TEST(SpokenQuestion, EveryGameReadsItsQuestionAsShownAfterThePrompt) {
     s.startLevel(17);  // the game scene without a question of its own; each game is set up by hand
     for (const char* name : kAllGames) {
         SCOPED_TRACE(name);
-        QuizGame* game = findQuizGame(name);
+        QuizGame* game = findQuizGame(s.world(), name);
         ASSERT_NE(game, nullptr);
         s.world().takeSounds();
         game->SetupQuestion();
@@ -296,7 +296,7 @@ TEST(SpokenQuestion, SpeakerAndBoardNeverCoverAnAnswerInAnyGame) {
         SCOPED_TRACE(name);
         for (int q = 0; q < 5; ++q) {
             Clock::fix(GameScene::kSomeTicks + q * 7919);
-            findQuizGame(name)->SetupQuestion();
+            findQuizGame(s.world(), name)->SetupQuestion();
             s.advance(2);  // every answer in its place
             // The board grows for a question on two lines, and its tap area with it.
             const Box boardBox = boxOf(*board, *board->get<Collider>());

@@ -175,7 +175,7 @@ TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
         SCOPED_TRACE(row.className);
         Fit fit;  // a scene of its own: no game before it left the board changed
         ASSERT_TRUE(fit.measure.ready());
-        QuizGame* game = findQuizGame(row.className);
+        QuizGame* game = findQuizGame(fit.scene.world(), row.className);
         ASSERT_NE(game, nullptr);
         auto* choice = dynamic_cast<ChoiceGame*>(game);
         const int rows = choice ? int(choice->content().size()) : 0;

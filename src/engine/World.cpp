@@ -40,8 +40,6 @@ struct CurrentScope {
 
 World* World::current() { return currentWorld; }
 
-GameObject* findObject(const std::string& name) { return currentWorld ? currentWorld->find(name) : nullptr; }
-
 World::World() : audio_(std::make_unique<AudioDevice>()), speech_(std::make_unique<TimedSpeech>()) {
     liveWorlds().push_back(this);
     currentWorld = this;

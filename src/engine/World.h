@@ -150,6 +150,3 @@ private:
     Vec2 screen_{1280, 720};
     Ref<GameObject> pressed_;
 };
-
-// Searches the world of the calling component.
-GameObject* findObject(const std::string& name);

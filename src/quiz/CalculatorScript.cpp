@@ -9,7 +9,7 @@
 
 void CalculatorScript::onPointerDown(Vec2) {
     const MiniGame* row = GameRegistry::byKey(currenctgame);
-    QuizGame* g = row ? findQuizGame(row->className) : nullptr;
+    QuizGame* g = row ? findQuizGame(world(), row->className) : nullptr;
     if (!g) return;
     if (calBtn == "num") g->addTapNum(btnNumber);
     else if (calBtn == "clear") g->clearNumber();

@@ -10,7 +10,7 @@ void MathEqualTouch::start() { gameManager = find("GameManager"); }
 
 QuizGame* MathEqualTouch::game() {
     const MiniGame* g = GameRegistry::byKey(currentGame);
-    return g ? findQuizGame(g->className) : nullptr;
+    return g ? findQuizGame(world(), g->className) : nullptr;
 }
 
 void MathEqualTouch::onPointerDown(Vec2) {

@@ -22,7 +22,7 @@ void NewTouch::resolve() {
     resolved_ = true;
     gameManager = find("GameManager");
     if (auto* gm = gameManager.get()) answerVars2 = gm->get<AnswerVars>();
-    if (const char* game = routeFor(currentGame)) game_ = findQuizGame(game);
+    if (const char* game = routeFor(currentGame)) game_ = findQuizGame(world(), game);
 }
 
 void NewTouch::onPointerDown(Vec2) {

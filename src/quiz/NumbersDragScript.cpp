@@ -18,7 +18,7 @@ void NumbersDragScript::onPointerDrag(Vec2 point) { gameObject()->setWorldPositi
 void NumbersDragScript::onPointerUp(Vec2 point) {
     gameObject()->setWorldPosition(point + offset);
     if (const MiniGame* row = GameRegistry::byKey(currentGame))
-        if (QuizGame* g = findQuizGame(row->className)) g->checkDistanceBtn(btnNum);
+        if (QuizGame* g = findQuizGame(world(), row->className)) g->checkDistanceBtn(btnNum);
 }
 
 void NumbersDragScript::dump(nlohmann::json& out) const {

@@ -63,7 +63,7 @@ void QuestionAnswerAudio::queQuestion(World& world, const std::string& type, con
 void QuestionAnswerAudio::onDestroy() {
     spokenLine.clear();
     if (ducking_)
-        if (GameObject* music = findObject("MusicManager"))
+        if (GameObject* music = find("MusicManager"))
             if (auto* source = music->get<AudioSource>()) source->setDuck(1);
 }
 

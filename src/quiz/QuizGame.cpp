@@ -32,8 +32,8 @@ void QuizGame::handQuestionBack() {
     if (gameDecider) gameDecider->decideWhichGame();
 }
 
-QuizGame* findQuizGame(const std::string& className) {
-    GameObject* manager = findObject("GameManager");
+QuizGame* findQuizGame(World& world, const std::string& className) {
+    GameObject* manager = world.find("GameManager");
     if (!manager) return nullptr;
     for (auto& c : manager->components())
         if (std::strcmp(c->typeName(), className.c_str()) == 0) return dynamic_cast<QuizGame*>(c.get());

@@ -64,4 +64,4 @@ private:
 };
 
 // The component on "GameManager" whose class is `className`, as a mini-game; null if absent.
-QuizGame* findQuizGame(const std::string& className);
+QuizGame* findQuizGame(World& world, const std::string& className);

@@ -5,7 +5,7 @@
 #include "quiz/QuizGame.h"
 
 void tableScript::onPointerDown(Vec2) {
-    if (QuizGame* g = findQuizGame("Multiplication")) g->selectbox(boxnumber);
+    if (QuizGame* g = findQuizGame(world(), "Multiplication")) g->selectbox(boxnumber);
 }
 
 void tableScript::dump(nlohmann::json& out) const {
