@@ -191,7 +191,7 @@ TEST_F(PicturesTest, SpriteDrawsAPictureMadeAtRunTime) {
     SDL_FreeSurface(s);
 }
 
-TEST_F(PicturesTest, MissingPictureIsDrawnOnceItAppears) {
+TEST_F(PicturesTest, MissingPictureIsDrawnOnceItAppearsAndReleasedOneLetGo) {
     std::string savedRoot = Resources::root();
     Resources::setRoot(dir_.string());
     fs::create_directories(dir_ / "images");
@@ -211,6 +211,13 @@ TEST_F(PicturesTest, MissingPictureIsDrawnOnceItAppears) {
         EXPECT_TRUE(cache.get("bytes:999999", 32, 32).standIn);  // a name no store has given
         std::string made = store.add(solid(4, 4, 1, 2, 3));
         EXPECT_FALSE(cache.get(made, 32, 32).standIn);
+
+        // a released picture's texture goes with it
+        int loads = cache.loads();
+        store.release(made);
+        cache.setStore(&store);
+        EXPECT_TRUE(cache.get(made, 32, 32).standIn);
+        EXPECT_EQ(cache.loads(), loads);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);

@@ -16,6 +16,8 @@ const RgbaImage* PictureStore::find(const std::string& name) const {
     return it == pictures_.end() ? nullptr : it->second.get();
 }
 
-void PictureStore::release(const std::string& name) { pictures_.erase(name); }
+void PictureStore::release(const std::string& name) {
+    if (pictures_.erase(name)) ++releases_;
+}
 
 bool PictureStore::isStoreName(const std::string& image) { return image.rfind(kPrefix, 0) == 0; }

@@ -15,8 +15,11 @@ public:
     const RgbaImage* find(const std::string& name) const;
     void release(const std::string& name);
     size_t size() const { return pictures_.size(); }
+    // Goes up with every release, so a renderer knows when to let go of textures.
+    long releases() const { return releases_; }
     static bool isStoreName(const std::string& image);
 
 private:
     std::map<std::string, std::shared_ptr<const RgbaImage>> pictures_;
+    long releases_ = 0;
 };

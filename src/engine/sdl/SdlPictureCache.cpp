@@ -79,6 +79,22 @@ int SdlPictureCache::bucket(int pixels) {
     return std::min(b, kMaxRaster);
 }
 
+void SdlPictureCache::setStore(const PictureStore* store) {
+    bool unchanged = store == store_ && store && store->releases() == storeReleases_;
+    store_ = store;
+    if (unchanged || !store) return;
+    storeReleases_ = store->releases();
+    // each level screen makes its promo pictures anew: the old ones' textures must not pile up
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (PictureStore::isStoreName(it->first) && !store->find(it->first)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr;
     if (!p) return false;

@@ -33,7 +33,8 @@ public:
     // A texture good for drawing `resource` about `pixelsW` x `pixelsH` on screen.
     Picture get(const std::string& resource, int pixelsW, int pixelsH);
     // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
-    void setStore(const PictureStore* store) { store_ = store; }
+    // Textures of pictures released from it are let go.
+    void setStore(const PictureStore* store);
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();
 
@@ -76,6 +77,7 @@ private:
     std::map<std::pair<int, int>, Made> standIns_;
     Made disc_;
     const PictureStore* store_ = nullptr;
+    long storeReleases_ = 0;
     std::vector<SDL_Texture*> retired_;
     int loads_ = 0;
     bool quickFirst_ = false;
