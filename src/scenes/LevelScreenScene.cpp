@@ -8,7 +8,7 @@
 #include "app/startScript.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
-#include "engine/Sprite.h"
+#include "engine/Place.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
@@ -21,39 +21,18 @@ constexpr float kColumns[5] = {-4.3f, -1.5f, 1.3f, 4.1f, 6.9f};
 constexpr float kRows[3] = {1.75f, -0.85f, -3.45f};
 constexpr Vec2 kTile{2.5f, 2.4f};
 
-GameObject* text(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
-                 Color color, int order, bool bold = false) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    auto* t = o->add<Text>();
-    t->text = s;
-    t->size = size;
-    t->color = color;
-    t->order = order;
-    t->bold = bold;
-    return o;
-}
-
-GameObject* sprite(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image, Vec2 size,
-                   int order) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    o->add<Sprite>(image, size, order);
-    return o;
-}
-
 void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level, const std::string& name,
                  const std::string& icon, float iconSize, float labelSize) {
-    GameObject* b = sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
+    GameObject* b = Place::sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
     Collider::box(*b, size);
     b->add<UiButton>([nav, level] { nav->gameSelect(level); });
     // The tile's light face leaves 8 % of the picture at the sides and top, 11 % at the bottom. The
     // icon sits at the top of it; the name, on one line or two, in the middle of the room below.
     const float faceLeft = -size.x * 0.42f, faceBottom = -size.y * 0.39f;
     const float iconY = size.y * 0.42f - iconSize / 2;
-    sprite(w, "Icon", b, at + Vec2{0, iconY}, "images/" + icon, {iconSize, iconSize}, 11);
+    Place::sprite(w, "Icon", b, at + Vec2{0, iconY}, "images/" + icon, {iconSize, iconSize}, 11);
     const float labelY = (iconY - iconSize / 2 + faceBottom) / 2;
-    auto* label = text(w, "Label", b, at + Vec2{0, labelY}, name, labelSize, Look::kInk, 12, true);
+    auto* label = Place::text(w, "Label", b, at + Vec2{0, labelY}, name, labelSize, Look::kInk, 12);
     label->get<Text>()->wrap = true;
     label->get<Text>()->wrapWidth = -2 * faceLeft - 0.16f;
 }
@@ -73,16 +52,16 @@ void survivingObjects(World& w) {
 }
 
 void loadingOverlay(World& w, TouchChangeScene* nav) {
-    GameObject* overlay = sprite(w, "LoadingScene", nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
+    GameObject* overlay = Place::sprite(w, "LoadingScene", nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
     // Covers the screen while shown, so no second level can be chosen during the load.
     Collider::box(*overlay, {17.78f, 10});
-    text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kBanner, 102, true);
-    sprite(w, "LoadingOwl", overlay, {0, -2.7f}, "images/owl", {1.5f, 2.3f}, 101);
-    sprite(w, "LoadingFrame", overlay, {0, -0.3f}, "images/loading_frame", {8.4f, 1.0f}, 101);
+    Place::text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kBanner, 102);
+    Place::sprite(w, "LoadingOwl", overlay, {0, -2.7f}, "images/owl", {1.5f, 2.3f}, 101);
+    Place::sprite(w, "LoadingFrame", overlay, {0, -0.3f}, "images/loading_frame", {8.4f, 1.0f}, 101);
     // The bar grows from its left end: the sprite sits right of the scaled object.
     GameObject* bar = w.create("LoadingBar", overlay);
     bar->setWorldPosition({-4.0f, -0.3f});
-    sprite(w, "LoadingBarFill", bar, {0, -0.3f}, "images/loading_bar", {8.0f, 0.6f}, 102)->position = {4.0f, 0};
+    Place::sprite(w, "LoadingBarFill", bar, {0, -0.3f}, "images/loading_bar", {8.0f, 0.6f}, 102)->position = {4.0f, 0};
     nav->loadingBar = bar;
 }
 }  // namespace
@@ -90,10 +69,10 @@ void loadingOverlay(World& w, TouchChangeScene* nav) {
 void Scenes::buildLevelScreen(World& w) {
     survivingObjects(w);
 
-    sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
-    sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
-    text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.9f, Look::kBanner, 2, true);
-    sprite(w, "Owl", nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
+    Place::sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
+    Place::sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
+    Place::text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.9f, Look::kBanner, 2);
+    Place::sprite(w, "Owl", nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
 
     GameObject* navigation = w.create("Navigation");
     navigation->add<AudioSource>();

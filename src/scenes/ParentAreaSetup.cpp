@@ -8,8 +8,8 @@
 #include "engine/Collider.h"
 #include "engine/InputField.h"
 #include "engine/ModalLayer.h"
+#include "engine/Place.h"
 #include "engine/Platform.h"
-#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
@@ -45,44 +45,19 @@ constexpr Vec2 kMenuButtonSize{3.1f, 1.1f};
 
 constexpr Vec2 kGearAt{8.15f, 4.25f};  // the top right corner, clear of the tiles and the owl
 
-GameObject* picture(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
-                    Vec2 size, int order) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    o->add<Sprite>("images/" + image, size, order);
-    return o;
-}
-
-GameObject* words(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
-                  Color color, int order, bool bold = true, float wrapWidth = 0) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    auto* t = o->add<Text>();
-    t->text = s;
-    t->size = size;
-    t->color = color;
-    t->order = order;
-    t->bold = bold;
-    if (wrapWidth > 0) {
-        t->wrap = true;
-        t->wrapWidth = wrapWidth;
-    }
-    return o;
-}
-
 GameObject* button(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
                    Vec2 size, int order, std::function<void()> onClick, const std::string& label = "",
                    float labelSize = 0.4f) {
-    GameObject* b = picture(w, name, parent, at, image, size, order);
+    GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, size, order);
     Collider::box(*b, size);
     b->add<UiButton>(std::move(onClick));
-    if (!label.empty()) words(w, name + "Label", b, at, label, labelSize, Look::kInk, order + 1);
+    if (!label.empty()) Place::text(w, name + "Label", b, at, label, labelSize, Look::kInk, order + 1);
     return b;
 }
 
 GameObject* roundButton(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
                         float diameter, int order, std::function<void()> onClick) {
-    GameObject* b = picture(w, name, parent, at, image, {diameter, diameter}, order);
+    GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, {diameter, diameter}, order);
     Collider::circle(*b, diameter / 2);
     b->add<UiButton>(std::move(onClick));
     return b;
@@ -93,8 +68,8 @@ GameObject* popUp(World& w, const std::string& name, GameObject* parent, int lay
     GameObject* root = w.create(name, parent);
     root->add<ModalLayer>(layer);
     // Larger than the screen, so a shaking pop-up never shows the edge of its shade.
-    picture(w, name + "Shade", root, {0, 0}, "shade", {20.5f, 12.5f}, order);
-    picture(w, name + "Board", root, {0, 0}, "popup_panel", boardSize, order + 1);
+    Place::sprite(w, name + "Shade", root, {0, 0}, "images/shade", {20.5f, 12.5f}, order);
+    Place::sprite(w, name + "Board", root, {0, 0}, "images/popup_panel", boardSize, order + 1);
     return root;
 }
 
@@ -105,11 +80,12 @@ ParentLock* parentGate(World& w) {
 
     const int z = kGateDraw;
     GameObject* panel = popUp(w, "ParentGatePopUp", gate, Scenes::kParentGateLayer, z, {9.6f, 8.8f});
-    words(w, "GateTitle", panel, {0, 3.5f}, "For grown-ups", 0.62f, Look::kBanner, z + 2);
-    words(w, "GatePrompt", panel, {0, 2.45f}, "This leads out of the game. Please enter your year of birth to continue.",
-          0.36f, Look::kSoftInk, z + 2, false, 7.6f);
+    Place::text(w, "GateTitle", panel, {0, 3.5f}, "For grown-ups", 0.62f, Look::kBanner, z + 2);
+    Place::text(w, "GatePrompt", panel, {0, 2.45f},
+                "This leads out of the game. Please enter your year of birth to continue.", 0.36f, Look::kSoftInk, z + 2,
+                false, 7.6f);
 
-    GameObject* fieldObject = picture(w, "YearField", panel, {0, 1.35f}, "screen", {3.6f, 1.05f}, z + 2);
+    GameObject* fieldObject = Place::sprite(w, "YearField", panel, {0, 1.35f}, "images/screen", {3.6f, 1.05f}, z + 2);
     Collider::box(*fieldObject, {3.6f, 1.05f});
     auto* shown = fieldObject->add<Text>();
     shown->size = 0.62f;
@@ -154,7 +130,7 @@ void ratePrompt(World& w) {
     auto* rate = holder->add<RatePopup>();
     const int z = kRateDraw;
     GameObject* panel = popUp(w, "RateUsPanel", holder, kRateLayer, z, {9.6f, 6.6f});
-    words(w, "RateTitle", panel, {0, 2.2f}, "How do you like Bright Owl?", 0.55f, Look::kBanner, z + 2, true, 8.4f);
+    Place::text(w, "RateTitle", panel, {0, 2.2f}, "How do you like Bright Owl?", 0.55f, Look::kBanner, z + 2, true, 8.4f);
     for (int i = 0; i < 5; ++i) {
         auto* star = roundButton(w, "RateStar" + std::to_string(i + 1), panel, {-3.2f + 1.6f * float(i), 0.75f},
                                  "star_empty", 1.4f, z + 2, [rate, i] { rate->goRateStar(i); });
@@ -162,8 +138,8 @@ void ratePrompt(World& w) {
     }
     button(w, "RateSubmitButton", panel, {0, -0.85f}, "button", {3.4f, 1.15f}, z + 2, [rate] { rate->RateBtn(); },
            "Rate", 0.48f);
-    words(w, "RateNote", panel, {0, -2.2f}, "Four or five stars open the store page; fewer open a mail to us.", 0.3f,
-          Look::kSoftInk, z + 2, false, 8.0f);
+    Place::text(w, "RateNote", panel, {0, -2.2f}, "Four or five stars open the store page; fewer open a mail to us.", 0.3f,
+                Look::kSoftInk, z + 2, false, 8.0f);
     roundButton(w, "RateCloseButton", panel, {4.3f, 2.75f}, "close_button", 0.95f, z + 3, [rate] { rate->hideRatePopup(); });
     rate->RateUsPanel = panel;
     rate->fillStar = "images/star_full";
@@ -173,7 +149,7 @@ void ratePrompt(World& w) {
 void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
     const int z = kMenuDraw;
     GameObject* panel = popUp(w, "CreditsPanel", parent, kMenuLayer, z, {11.4f, 8.0f});
-    words(w, "CreditsTitle", panel, {0, 2.95f}, "Credits", 0.7f, Look::kBanner, z + 2);
+    Place::text(w, "CreditsTitle", panel, {0, 2.95f}, "Credits", 0.7f, Look::kBanner, z + 2);
     const char* lines[] = {
         "Bright Owl, a learning game by the Bright Owl team",
         "Pictures drawn for the game",
@@ -182,8 +158,8 @@ void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
         "Letters: Andika, SIL Open Font License",
     };
     for (int i = 0; i < 5; ++i)
-        words(w, "CreditsLine" + std::to_string(i + 1), panel, {0, 1.8f - 0.75f * float(i)}, lines[i], 0.38f,
-              Look::kInk, z + 2, i == 0, 10.0f);
+        Place::text(w, "CreditsLine" + std::to_string(i + 1), panel, {0, 1.8f - 0.75f * float(i)}, lines[i], 0.38f,
+                    Look::kInk, z + 2, i == 0, 10.0f);
     button(w, "CreditsBackButton", panel, {0, -2.7f}, "button", {3.1f, 1.1f}, z + 2, [menu] { menu->closeDropDownInfo(); },
            "Back", 0.44f);
     menu->info = panel;
@@ -208,16 +184,16 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
 
     const int z = kMenuDraw;
     GameObject* panel = popUp(w, "SettingsPanel", holder, kMenuLayer, z, {11.4f, 8.0f});
-    menu->title_text = words(w, "SettingsTitle", panel, {0, 3.0f}, "", 0.7f, Look::kBanner, z + 2);
-    words(w, "SettingsHeading", panel, {0, 2.25f}, "Settings", 0.42f, Look::kSoftInk, z + 2);
+    menu->title_text = Place::text(w, "SettingsTitle", panel, {0, 3.0f}, "", 0.7f, Look::kBanner, z + 2);
+    Place::text(w, "SettingsHeading", panel, {0, 2.25f}, "Settings", 0.42f, Look::kSoftInk, z + 2);
     roundButton(w, "SettingsCloseButton", panel, {5.15f, 3.45f}, "close_button", 0.95f, z + 3,
                 [menu] { menu->BtnTapped("close"); });
 
     // Music: its label, and the "On"/"Off" the menu keeps up to date.
     Vec2 musicAt{kMenuColumns[0], kMenuRows[0]};
     button(w, "MusicButton", panel, musicAt, "button", kMenuButtonSize, z + 2, [menu] { menu->BtnTapped("music"); });
-    words(w, "MusicLabel", panel, musicAt + Vec2{-0.45f, 0}, "Music", 0.4f, Look::kInk, z + 3);
-    menu->musicText = words(w, "MusicText", panel, musicAt + Vec2{0.85f, 0}, "On", 0.4f, Look::kRightAnswer, z + 3);
+    Place::text(w, "MusicLabel", panel, musicAt + Vec2{-0.45f, 0}, "Music", 0.4f, Look::kInk, z + 3);
+    menu->musicText = Place::text(w, "MusicText", panel, musicAt + Vec2{0.85f, 0}, "On", 0.4f, Look::kRightAnswer, z + 3);
 
     for (const auto& b : kMenuButtons) {
         std::string btnName = b.btnName;
@@ -226,8 +202,8 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
     }
     button(w, "StarsButton", panel, {kMenuColumns[2], kMenuRows[0]}, "button", kMenuButtonSize, z + 2,
            [menu] { menu->openRatePrompt(); }, "Give stars");
-    words(w, "SettingsNote", panel, {0, -3.0f}, "Links that leave the game ask for a grown-up's year of birth.", 0.3f,
-          Look::kSoftInk, z + 2, false, 10.0f);
+    Place::text(w, "SettingsNote", panel, {0, -3.0f}, "Links that leave the game ask for a grown-up's year of birth.", 0.3f,
+                Look::kSoftInk, z + 2, false, 10.0f);
     menu->setting = panel;
     creditsPanel(w, menu, holder);
 }

@@ -10,7 +10,7 @@
 #include "engine/Collider.h"
 #include "engine/ModalLayer.h"
 #include "engine/PictureStore.h"
-#include "engine/Sprite.h"
+#include "engine/Place.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
@@ -22,27 +22,6 @@ constexpr Vec2 kMarkAt{-Camera::kHalfWidth + 0.75f, Camera::kHalfHeight - 0.45f}
 constexpr Vec2 kCloseAt{Camera::kHalfWidth - 0.6f, Camera::kHalfHeight - 0.6f};
 constexpr Vec2 kCountdownAt{Camera::kHalfWidth - 1.7f, Camera::kHalfHeight - 0.6f};
 const char* const kTune = "audio/ads/video-tune";
-
-GameObject* sprite(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image, Vec2 size,
-                   int order) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    o->add<Sprite>(image, size, order);
-    return o;
-}
-
-GameObject* label(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& s, float size,
-                  Color color, int order) {
-    GameObject* o = w.create(name, parent);
-    o->setWorldPosition(at);
-    auto* t = o->add<Text>();
-    t->text = s;
-    t->size = size;
-    t->color = color;
-    t->bold = true;
-    t->order = order;
-    return o;
-}
 
 // A full-screen ad takes the device's sound, as a real network's does; the scheduler brings
 // the music back after the close.
@@ -83,26 +62,28 @@ void LocalAdScreen::build() {
     GameObject* root = gameObject();
     // The backdrop covers the whole screen and swallows taps; so does the creative: neither opens
     // anything, a children's app is never left through an ad.
-    GameObject* backdrop = sprite(w, "AdBackdrop", root, {0, 0}, "images/ad_backdrop", kScreen, kOrder);
+    GameObject* backdrop = Place::sprite(w, "AdBackdrop", root, {0, 0}, "images/ad_backdrop", kScreen, kOrder);
     Collider::box(*backdrop, kScreen);
-    GameObject* creative = sprite(w, "AdCreative", root, {0, -0.1f}, look.creative, kCreativeSize, kOrder + 1);
+    GameObject* creative = Place::sprite(w, "AdCreative", root, {0, -0.1f}, look.creative, kCreativeSize, kOrder + 1);
     Collider::box(*creative, kCreativeSize);
     Ref<LocalAdScreen> self(this);
     creative->add<AdCreativeTap>([self] {
         if (auto* s = self.get(); s && s->onClicked_) s->onClicked_();
     });
 
-    if (!look.title.empty()) sprite(w, "AdTitleBanner", root, {0, 3.0f}, "images/ad_title", {8.4f, 1.68f}, kOrder + 2);
-    label(w, "AdTitle", root, {0, 3.3f}, look.title, 0.75f, Color{29, 36, 51, 255}, kOrder + 3);
-    label(w, "AdTagline", root, {0, 2.6f}, look.tagline, 0.42f, Color{29, 36, 51, 255}, kOrder + 3);
+    if (!look.title.empty())
+        Place::sprite(w, "AdTitleBanner", root, {0, 3.0f}, "images/ad_title", {8.4f, 1.68f}, kOrder + 2);
+    Place::text(w, "AdTitle", root, {0, 3.3f}, look.title, 0.75f, Color{29, 36, 51, 255}, kOrder + 3);
+    Place::text(w, "AdTagline", root, {0, 2.6f}, look.tagline, 0.42f, Color{29, 36, 51, 255}, kOrder + 3);
 
-    GameObject* mark = sprite(w, "AdMark", root, kMarkAt, "images/ad_mark", {1.2f, 0.6f}, kOrder + 2);
-    label(w, "AdMarkText", mark, kMarkAt + Vec2{0, -0.02f}, "Ad", 0.38f, Color{40, 40, 40, 255}, kOrder + 3);
-    GameObject* network = label(w, "AdNetwork", root, kMarkAt + Vec2{0.8f, -0.02f}, look.network, 0.26f,
-                                Color{255, 255, 255, 230}, kOrder + 3);
+    GameObject* mark = Place::sprite(w, "AdMark", root, kMarkAt, "images/ad_mark", {1.2f, 0.6f}, kOrder + 2);
+    Place::text(w, "AdMarkText", mark, kMarkAt + Vec2{0, -0.02f}, "Ad", 0.38f, Color{40, 40, 40, 255}, kOrder + 3);
+    GameObject* network = Place::text(w, "AdNetwork", root, kMarkAt + Vec2{0.8f, -0.02f}, look.network, 0.26f,
+                                      Color{255, 255, 255, 230}, kOrder + 3);
     network->get<Text>()->align = Text::Align::Left;
 
-    GameObject* closeButton = sprite(w, "AdCloseButton", root, kCloseAt, "images/ad_close", {0.9f, 0.9f}, kOrder + 4);
+    GameObject* closeButton =
+        Place::sprite(w, "AdCloseButton", root, kCloseAt, "images/ad_close", {0.9f, 0.9f}, kOrder + 4);
     Collider::box(*closeButton, {0.9f, 0.9f});
     closeButton->add<UiButton>([self] {
         if (auto* s = self.get()) s->close();
@@ -110,9 +91,9 @@ void LocalAdScreen::build() {
     closeButton->setActive(look.closeAfterSeconds <= 0);
 
     if (look.video) {
-        sprite(w, "AdTimer", root, kCountdownAt, "images/ad_timer", {0.9f, 0.9f}, kOrder + 3);
-        label(w, "AdCountdown", root, kCountdownAt + Vec2{0, -0.02f}, std::to_string(int(std::ceil(look.videoSeconds))), 0.45f,
-              Color{255, 255, 255, 255}, kOrder + 4);
+        Place::sprite(w, "AdTimer", root, kCountdownAt, "images/ad_timer", {0.9f, 0.9f}, kOrder + 3);
+        Place::text(w, "AdCountdown", root, kCountdownAt + Vec2{0, -0.02f},
+                    std::to_string(int(std::ceil(look.videoSeconds))), 0.45f, Color{255, 255, 255, 255}, kOrder + 4);
         root->add<AudioSource>(AudioClip::load(kTune), true);
     }
 }
