@@ -5,80 +5,27 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-
 #include "SortingTestScene.h"
-#include "engine/sdl/SdlFrontEnd.h"
-#include "engine/sdl/SdlLetterbox.h"
-#include "engine/sdl/SdlWindow.h"
+#include "TestWindow.h"
 #include "games/sorting/InDecrease.h"
 
 namespace {
 class WindowDrag : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A screenshot brings up the offscreen video driver and the text and picture services.
-        const auto shot = std::filesystem::temp_directory_path() / "brightowl-sorting-window.png";
-        ASSERT_TRUE(SdlFrontEnd::screenshot(sc.s.world(), shot.string(), 64, 36));
-        window =
-            std::make_unique<SdlWindow>(sc.s.world(), SdlFrontEnd::WindowOptions{}, std::chrono::steady_clock::now());
-        if (!window->open()) GTEST_SKIP() << "no window on this machine";
-        for (Uint32 id = 1; id < 1024; ++id)
-            if (SDL_Window* w = SDL_GetWindowFromID(id)) sdlWindow = w;  // the newest is ours
-        ASSERT_TRUE(sdlWindow);
+        win.open(sc.s.world(), "brightowl-sorting-window.png");
+        if (HasFatalFailure() || IsSkipped()) return;
         game = sc.game<InDecrease>();
         ASSERT_TRUE(sc.setUp(game));
-        window->step();
+        win.step();
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override { win.close(); }
 
-    // Window points of a world point.
-    SDL_Point pointOf(Vec2 world) const {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(sdlWindow, &w, &h);
-        Vec2 p = SdlLetterbox(w, h).toPixels(world);
-        return {int(p.x + 0.5f), int(p.y + 0.5f)};
-    }
-    void push(SDL_Event e) {
-        e.common.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&e);
-        window->step();
-    }
-    void mouse(Uint32 type, Vec2 at) {
-        SDL_Event e{};
-        SDL_Point p = pointOf(at);
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(sdlWindow);
-            e.motion.x = p.x;
-            e.motion.y = p.y;
-        } else {
-            e.button.windowID = SDL_GetWindowID(sdlWindow);
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = p.x;
-            e.button.y = p.y;
-        }
-        push(e);
-    }
-    void finger(Uint32 type, Vec2 at) {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(sdlWindow, &w, &h);
-        SDL_Point p = pointOf(at);
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = 7;
-        e.tfinger.x = float(p.x) / float(w);
-        e.tfinger.y = float(p.y) / float(h);
-        e.tfinger.windowID = SDL_GetWindowID(sdlWindow);
-        push(e);
-    }
+    void mouse(Uint32 type, Vec2 at) { win.push(win.mouseEvent(type, at)); }
+    void finger(Uint32 type, Vec2 at) { win.push(win.fingerEvent(type, at)); }
 
     SortingScene sc;
-    std::unique_ptr<SdlWindow> window;
-    SDL_Window* sdlWindow = nullptr;
+    TestWindow win;
     InDecrease* game = nullptr;
 };
 }  // namespace
