@@ -46,10 +46,8 @@ struct Start {
     World world;
     SetupRecorder setup;
     AdManager* ads;
-    std::vector<std::string> log;
+    LogLines log;
     explicit Start(Publisher& server, double timeout = 15) {
-        Log::setEcho(false);
-        Log::take();
         World::BuildScope scope(world);
         ads = world.create("AdManager")->add<AdManager>();
         ads->url = server.url("ads/config.json");
@@ -58,18 +56,17 @@ struct Start {
         ads->SuperAVideoWeight = 30;
         ads->configTimeoutSeconds = timeout;
     }
-    ~Start() { Log::setEcho(true); }
     // Until the setup ran, or the sequence stopped with a line about the configuration.
     void settle() {
         runUntil(world, [&] {
-            for (auto& l : Log::take()) log.push_back(l);
+            log.take();
             return !setup.raised.empty() || stoppedOn("ad configuration");
         });
         runFor(world, 1.5);  // any setup still to come would have come by now
-        for (auto& l : Log::take()) log.push_back(l);
+        log.take();
     }
     bool stoppedOn(const std::string& part) const {
-        for (auto& l : log)
+        for (auto& l : log.lines)
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
@@ -104,7 +101,7 @@ TEST(AdConfig, FirstStartCachesAppliesAndSetsUpOneSecondLater) {
     const std::vector<std::string> expected = {"good", "added to load ", "added to load  Admob - True SA - False",
                                                "Admob Banner : True", "SA Banner : False", "Admob Weight : 60",
                                                "SA Video Weight : 30", "SA Intertitial Weight : 9"};
-    EXPECT_EQ(s.log, expected);
+    EXPECT_EQ(s.log.lines, expected);
 }
 
 TEST(AdConfig, TheVersionDecidesWhetherTheCacheIsReplaced) {
@@ -226,7 +223,7 @@ TEST(AdConfig, ABadFileStopsTheSequenceWhereItIsBadWithOneLine) {
         EXPECT_TRUE(s.setup.raised.empty()) << c.body << ": no setup until the next start";
         EXPECT_EQ(s.weights(), c.weights) << c.body;
         int configLines = 0;
-        for (auto& l : s.log) configLines += l.rfind("ad configuration", 0) == 0;
+        for (auto& l : s.log.lines) configLines += l.rfind("ad configuration", 0) == 0;
         EXPECT_EQ(configLines, 1) << c.body;
     }
 }

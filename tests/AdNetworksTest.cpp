@@ -54,12 +54,10 @@ struct NetworkScene {
     SuperAwesomeScript* sa = nullptr;
     LocalAdmobNetwork* localAdmob = nullptr;
     LocalSuperAwesomeNetwork* localSa = nullptr;
-    std::vector<std::string> log;
+    LogLines log;
 
     explicit NetworkScene(const std::string& admobMode = "fill", const std::string& saMode = "fill",
                           bool testMode = true) {
-        Log::setEcho(false);
-        Log::take();
         Platform::takeOpenedLinks();
         SdlImageCodec::install();  // the creatives are PNGs the networks decode
         PublisherSettings s = server.settings();
@@ -67,9 +65,7 @@ struct NetworkScene {
         s.localSuperAwesomeMode = saMode;
         s.testMode = testMode;
         World::BuildScope scope(world);
-        GameObject* music = world.create("MusicManager");
-        music->add<AudioSource>(AudioClip::load("audio/music/background"), true);
-        music->add<MusicManager>();
+        addMusic(world);
         Scenes::buildAdManager(world, s);
         GameObject* o = world.find("AdManager");
         admob = o->get<AdmobController>();
@@ -77,20 +73,13 @@ struct NetworkScene {
         localAdmob = o->get<LocalAdmobNetwork>();
         localSa = o->get<LocalSuperAwesomeNetwork>();
     }
-    ~NetworkScene() { Log::setEcho(true); }
 
-    bool logged(const std::string& line) {
-        for (auto& l : Log::take()) log.push_back(l);
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
-    bool loggedStarting(const std::string& part) {
-        logged("");
-        return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.rfind(part, 0) == 0; });
-    }
+    bool logged(const std::string& line) { return log.has(line); }
+    bool loggedStarting(const std::string& part) { return log.hasStarting(part); }
     // The probe has answered and the SuperAwesome controller knows it.
     void waitOnline() { ASSERT_TRUE(runUntil(world, [&] { return sa->IsNetworkAvail; })); }
     GameObject* ad(const std::string& name) { return world.find(name); }
-    bool musicPlaying() { return world.find("MusicManager")->get<AudioSource>()->isPlaying(); }
+    bool musicPlaying() { return adtest::musicPlaying(world); }
     void tapAt(Vec2 p) {
         world.pointerDown(p);
         world.frame(kFrame);

@@ -43,16 +43,12 @@ struct AdScene {
     AdmobController* admob = nullptr;
     SuperAwesomeScript* sa = nullptr;
     CountingGame* game = nullptr;
-    std::vector<std::string> log;
+    LogLines log;
 
     explicit AdScene(bool withGame = true) {
-        Log::setEcho(false);
-        Log::take();
         World::BuildScope scope(world);
         world.create("MainAppManager")->add<MainAppManager>();
-        GameObject* music = world.create("MusicManager");
-        music->add<AudioSource>(AudioClip::load("audio/music/background"), true);
-        music->add<MusicManager>();
+        addMusic(world);
         GameObject* o = world.create("AdManager");
         ads = o->add<AdManager>();
         ads->url = "http://127.0.0.1:9/none";  // nothing answers: the scene's weights stay
@@ -73,7 +69,6 @@ struct AdScene {
             game = manager->add<CountingGame>();
         }
     }
-    ~AdScene() { Log::setEcho(true); }
 
     // The first frame: the first question starts (nothing is ready yet).
     void begin(int level = 6) {
@@ -89,19 +84,10 @@ struct AdScene {
         admob->admobInterstitualReceived = true;
         sa->canShowAds = true;
     }
-    bool musicPlaying() { return world.find("MusicManager")->get<AudioSource>()->isPlaying(); }
-    const std::vector<std::string>& takeLog() {
-        for (auto& l : Log::take()) log.push_back(l);
-        return log;
-    }
-    bool logged(const std::string& line) {
-        takeLog();
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
-    int count(const std::string& line) {
-        takeLog();
-        return int(std::count(log.begin(), log.end(), line));
-    }
+    bool musicPlaying() { return adtest::musicPlaying(world); }
+    const std::vector<std::string>& takeLog() { return log.take(); }
+    bool logged(const std::string& line) { return log.has(line); }
+    int count(const std::string& line) { return log.count(line); }
 };
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the ad tests share: a publisher on 127.0.0.1 that the test starts itself, a fresh data
-// folder, frames that give the network real time, and a way to make the next ad draw a given one.
+// folder, the log gathered quietly, the game's music, frames that give the network real time, and
+// a way to make the next ad draw a given one.
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +15,13 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/MusicManager.h"
 #include "app/PublisherSettings.h"
+#include "engine/AudioSource.h"
 #include "engine/KeyValueFile.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
@@ -123,6 +129,47 @@ public:
 private:
     std::string previous_, path_;
 };
+
+// The log kept quiet while it lives and gathered line by line; what came before it is dropped.
+class LogLines {
+public:
+    LogLines() {
+        Log::setEcho(false);
+        Log::take();
+    }
+    ~LogLines() { Log::setEcho(true); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    // Gathers what was logged since the last look; every line so far.
+    const std::vector<std::string>& take() {
+        for (auto& l : Log::take()) lines.push_back(l);
+        return lines;
+    }
+    bool has(const std::string& line) {
+        take();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    bool hasStarting(const std::string& part) {
+        take();
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.rfind(part, 0) == 0; });
+    }
+    int count(const std::string& line) {
+        take();
+        return int(std::count(lines.begin(), lines.end(), line));
+    }
+
+    std::vector<std::string> lines;
+};
+
+// The object "MusicManager" as the game builds it, its music playing.
+inline void addMusic(World& w) {
+    GameObject* music = w.create("MusicManager");
+    music->add<AudioSource>(AudioClip::load("audio/music/background"), true);
+    music->add<MusicManager>();
+}
+
+inline bool musicPlaying(World& w) { return w.find("MusicManager")->get<AudioSource>()->isPlaying(); }
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
