@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "../tests/Xvfb.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -131,43 +133,6 @@ private:
     Stats last_;
 };
 
-// An X server of our own on a free display number, 1920 x 1080, no window manager.
-class Xvfb {
-public:
-    Xvfb() {
-        int fd[2];
-        if (pipe(fd) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fd[0]);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            std::string displayFd = std::to_string(fd[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fd[1]);
-        char buf[32] = {};
-        ssize_t n = read(fd[0], buf, sizeof buf - 1);
-        close(fd[0]);
-        if (n > 0) display_ = ":" + std::to_string(std::atoi(buf));
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 struct Row {
     double cpuPercent = 0, ticks = 0, presents = 0, megapixels = 0;
     bool stats = false;
@@ -201,7 +166,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) programs.push_back(argv[i]);
     if (programs.empty()) programs.push_back(BRIGHTOWL_PROGRAM);
-    Xvfb x;
+    Xvfb x(1920, 1080);
     if (x.display().empty()) {
         std::printf("no Xvfb: install the xvfb package to run this benchmark\n");
         return 1;

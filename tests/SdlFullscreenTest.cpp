@@ -8,14 +8,11 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(BRIGHTOWL_X11)
 #include <X11/Xlib.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "Xvfb.h"
 #include "engine/sdl/SdlFullscreen.h"
 
 // SDL's X11 video brings up D-Bus, which keeps a few allocations to the end of the process.
@@ -23,41 +20,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 namespace {
 constexpr int kScreenW = 1024, kScreenH = 768;
-
-// An X server of the test's own on a free display number.
-class Xvfb {
-public:
-    Xvfb() {
-        int fd[2];
-        if (pipe(fd) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fd[0]);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            std::string out = std::to_string(fd[1]), screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", out.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fd[1]);
-        char buf[16] = {};
-        if (read(fd[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::to_string(std::atoi(buf));
-        close(fd[0]);
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 struct Geometry {
     int x, y, w, h;
@@ -89,7 +51,7 @@ void settle() {
 TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
     if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
-    Xvfb x;
+    Xvfb x(kScreenW, kScreenH);
     ASSERT_FALSE(x.display().empty());
     const char* saved = std::getenv("DISPLAY");
     std::string before = saved ? saved : "";
