@@ -259,6 +259,21 @@ TEST_F(SdlRedrawTest, ASubclassOfASpriteIsDrawnAsASprite) {
     EXPECT_GT(differing(b.pixels(), empty.pixels()), 1000u);
 }
 
+// The window first rasterises big pictures at half size and sharpens them one a frame later.
+TEST_F(SdlRedrawTest, ASharpenedPictureIsDrawnAgain) {
+    World w;
+    w.create("big")->add<Sprite>("images/disc", Vec2{12, 8});
+    Screen window(1280, 720), sharp(1280, 720);
+    window.drawer().pictures().setQuickFirstDraw(true);
+    window.draw(w, Redraw::ChangedAreas);
+    EXPECT_TRUE(window.drawer().pictures().refineOne());
+    EXPECT_FALSE(window.drawer().pictures().refineOne()) << "one picture, sharpened once";
+    EXPECT_TRUE(window.draw(w, Redraw::ChangedAreas)) << "the sharper picture is a change";
+    sharp.draw(w, Redraw::Whole);
+    EXPECT_EQ(differing(window.pixels(), sharp.pixels()), 0u);
+    EXPECT_FALSE(window.draw(w, Redraw::ChangedAreas));
+}
+
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the
 // whole picture, and the world beside it stays cut off at the picture's edge.
 TEST_F(SdlRedrawTest, ScreenSpaceUiOverTheBarsRedrawsLikeTheWorld) {

@@ -151,7 +151,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         if (!load(resource, e, quick ? bucket(want / 2) : want))
             e.missing = true;
         else if (quick)
-            e.refineTo = want;
+            e.refineTo = want, toRefine_ = true;
     } else if (e.missing && available(resource)) {
         // it has appeared since (a file written, a picture made): no stand-in for the rest of the run
         if (load(resource, e, want)) e.missing = false;
@@ -165,6 +165,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
 }
 
 bool SdlPictureCache::refineOne() {
+    if (!toRefine_) return false;  // called every frame: no walk over every picture at rest
     for (auto& [resource, e] : pictures_) {
         if (e.refineTo == 0) continue;
         int size = e.refineTo;
@@ -172,6 +173,7 @@ bool SdlPictureCache::refineOne() {
         if (size > e.rasterSize) load(resource, e, size);
         return true;
     }
+    toRefine_ = false;
     return false;
 }
 

@@ -81,4 +81,5 @@ private:
     std::vector<SDL_Texture*> retired_;
     int loads_ = 0;
     bool quickFirst_ = false;
+    bool toRefine_ = false;  // some picture may still wait for its full size
 };
