@@ -66,8 +66,21 @@ async function dump(page, name) {
   return answer.objects ? answer.objects[0] : undefined;
 }
 
+// Where an object comes to rest: buttons slide and panels drop in, so a tap waits until two
+// looks a fifth of a second apart agree.
+async function settled(page, look) {
+  let last = await look();
+  for (const end = Date.now() + 20000; Date.now() < end;) {
+    await page.waitForTimeout(200);
+    const now = await look();
+    if (now.x === last.x && now.y === last.y) return now;
+    last = now;
+  }
+  throw new Error('never came to rest');
+}
+
 async function tap(page, name) {
-  const p = await position(page, name);
+  const p = await settled(page, () => position(page, name));
   await tapWorld(page, p.x, p.y);
 }
 
@@ -85,18 +98,23 @@ test('the level screen appears, a level opens and a right answer is praised', as
   await tapWorld(page, tile.x, tile.y);
   await until(page, async () => (await ask(page, 'scene')).scene === 'InGame');
   await until(page, async () => (await dump(page, 'groupObject')) !== undefined);
-  await page.waitForTimeout(2500);  // the buttons slide in
   const right = (await dump(page, 'GameManager')).components.AnswerVars.correctAnswer;
-  const group = await dump(page, 'groupObject');
-  const button = group.children.find((c) => c.components.NewTouch && c.components.NewTouch.answerNumber === right);
-  assert.ok(button, 'a button carries the right answer');
+  const rightButton = async () => {
+    const group = await dump(page, 'groupObject');
+    const b = group.children.find((c) => c.components.NewTouch && c.components.NewTouch.answerNumber === right);
+    assert.ok(b, 'a button carries the right answer');
+    return b;
+  };
+  const button = await settled(page, rightButton);  // the buttons slide in
   if (SHOTS) await page.screenshot({ path: join(SHOTS, 'web-dictionary.png') });
   await ask(page, 'sounds');  // what was heard so far
   await tapWorld(page, button.x, button.y);
-  await page.waitForTimeout(500);
-  const heard = (await ask(page, 'sounds')).sounds.map((s) => s.clip);
-  assert.ok(heard.includes('audio/fx/correct'), `the right sound: ${heard}`);
-  assert.ok(heard.some((c) => c.startsWith('audio/positive/')), `praise: ${heard}`);
+  const heard = [];
+  const praised = () => heard.includes('audio/fx/correct') && heard.some((c) => c.startsWith('audio/positive/'));
+  await until(page, async () => {
+    heard.push(...(await ask(page, 'sounds')).sounds.map((s) => s.clip));
+    return praised();
+  }, 10000).catch(() => assert.fail(`the right sound and praise, heard: ${heard}`));
   await page.close();
 });
 
@@ -107,7 +125,6 @@ test('the music switch survives a reload', async () => {
   assert.equal((await music()).musicStatus, true);
   await tap(page, 'SettingsButton');
   await until(page, async () => (await dump(page, 'SettingsPanel'))?.active === true);
-  await page.waitForTimeout(600);  // the panel drops in
   await tap(page, 'MusicButton');
   await until(page, async () => (await music()).musicStatus === false);
   await page.waitForTimeout(500);  // IndexedDB is written in the background
@@ -123,7 +140,7 @@ test('a way out passes the gate and opens in a new tab', async () => {
   await open(page);
   await page.evaluate(() => { window.opened = []; window.open = (url, target) => { window.opened.push([url, target]); }; });
   await tap(page, 'SettingsButton');
-  await page.waitForTimeout(800);
+  await until(page, async () => (await dump(page, 'SettingsPanel'))?.active === true);
   await tap(page, 'PrivacyButton');
   await until(page, async () => (await dump(page, 'ParentGatePopUp'))?.active === true);
   await page.waitForTimeout(600);
