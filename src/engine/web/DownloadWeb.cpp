@@ -46,7 +46,7 @@ void Download::begin() {
         Download* d = owner(f);
         d->status_ = f->status;
         if (f->status >= 400) return d->finish(int(f->status));
-        if (d->options_.maxBytes > 0 && f->numBytes > d->options_.maxBytes) return d->finish(-1);
+        if (f->numBytes > d->options_.maxBytes) return d->finish(-1);
         d->body_.assign(f->data, f->data + f->numBytes);
         d->finish(0);
     };
@@ -60,13 +60,7 @@ void Download::begin() {
         Download* d = owner(f);
         if (f->totalBytes > 0) d->expected_ = (long long)f->totalBytes;
         // The body arrives whole at the end; a body announced too big is cut short here.
-        if (d->options_.maxBytes > 0 && f->totalBytes > d->options_.maxBytes) {
-            d->tooBig_ = true;
-            emscripten_fetch_close(f);
-            d->easy_ = nullptr;
-            Downloads::remove(nullptr);
-            d->fail("too big");
-        }
+        if (f->totalBytes > d->options_.maxBytes) d->finish(-1);
     };
     emscripten_fetch_t* f = emscripten_fetch(&attr, url_.c_str());
     if (!f) return fail("cannot start the download");
