@@ -63,9 +63,9 @@ TEST_P(FeedingWindow, ATreatDraggedOntoTheBeakIsEatenAndOneLetGoShortOfItIsNot) 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingWindow,
                          ::testing::Values(WindowCase{640, 360, false}, WindowCase{640, 360, true},
                                            WindowCase{1024, 768, false}, WindowCase{1024, 768, true}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-                                    (info.param.finger ? "Finger" : "Mouse");
+                         [](const auto& c) {
+                             return std::to_string(c.param.width) + "x" + std::to_string(c.param.height) +
+                                    (c.param.finger ? "Finger" : "Mouse");
                          });
 
 #endif

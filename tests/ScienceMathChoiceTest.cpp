@@ -173,7 +173,7 @@ TEST_P(ScienceMathPick, WrongPickDropsTheButtonAndKeepsTheQuestionUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ScienceMathPick, ::testing::ValuesIn(kPickCases),
-                         [](const auto& info) { return std::string(info.param.game); });
+                         [](const auto& c) { return std::string(c.param.game); });
 
 // ---------------------------------------------------------------- on screen
 

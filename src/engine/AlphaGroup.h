@@ -6,7 +6,7 @@
 class AlphaGroup : public Component {
 public:
     COMPONENT_NAME(AlphaGroup)
-    explicit AlphaGroup(float alpha = 1) : alpha(alpha) {}
+    explicit AlphaGroup(float startAlpha = 1) : alpha(startAlpha) {}
     void dump(nlohmann::json& out) const override;
     float alpha = 1;
     bool interactable = true;

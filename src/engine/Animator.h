@@ -10,7 +10,8 @@ class Animator : public Component {
 public:
     COMPONENT_NAME(Animator)
     Animator() = default;
-    Animator(std::string rig, std::vector<std::string> states) : rig(std::move(rig)), states(std::move(states)) {}
+    Animator(std::string figure, std::vector<std::string> stateNames)
+        : rig(std::move(figure)), states(std::move(stateNames)) {}
     void dump(nlohmann::json& out) const override;
     void update(float dt) override { stateTime += dt; }
 

@@ -9,7 +9,8 @@ class AudioSource : public Component {
 public:
     COMPONENT_NAME(AudioSource)
     AudioSource() = default;
-    explicit AudioSource(std::shared_ptr<AudioClip> clip, bool loop = false) : clip(std::move(clip)), loop(loop) {}
+    explicit AudioSource(std::shared_ptr<AudioClip> startClip, bool looping = false)
+        : clip(std::move(startClip)), loop(looping) {}
     void dump(nlohmann::json& out) const override;
     void onDestroy() override;
 

@@ -12,7 +12,7 @@ class CanvasItem : public Component {
 public:
     COMPONENT_NAME(CanvasItem)
     CanvasItem() = default;
-    CanvasItem(Vec2 anchor, Vec2 offset) : anchor(anchor), offset(offset) {}
+    CanvasItem(Vec2 screenAnchor, Vec2 fromAnchor) : anchor(screenAnchor), offset(fromAnchor) {}
     void awake() override;
     void dump(nlohmann::json& out) const override;
 

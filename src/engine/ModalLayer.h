@@ -7,7 +7,7 @@
 class ModalLayer : public Component {
 public:
     COMPONENT_NAME(ModalLayer)
-    explicit ModalLayer(int order = 0) : order(order) {}
+    explicit ModalLayer(int layerOrder = 0) : order(layerOrder) {}
     void dump(nlohmann::json& out) const override;
     int order = 0;
 };

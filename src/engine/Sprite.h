@@ -10,7 +10,8 @@ class Sprite : public Component {
 public:
     COMPONENT_NAME(Sprite)
     Sprite() = default;
-    Sprite(std::string image, Vec2 size, int order = 0) : image(std::move(image)), size(size), order(order) {}
+    Sprite(std::string picture, Vec2 drawnSize, int drawingOrder = 0)
+        : image(std::move(picture)), size(drawnSize), order(drawingOrder) {}
     void dump(nlohmann::json& out) const override;
 
     std::string image;

@@ -8,7 +8,7 @@
 class UiButton : public Component {
 public:
     COMPONENT_NAME(UiButton)
-    explicit UiButton(std::function<void()> onClick = {}) : onClick(std::move(onClick)) {}
+    explicit UiButton(std::function<void()> clicked = {}) : onClick(std::move(clicked)) {}
     void onPointerDown(Vec2 point) override;
     void onPointerUp(Vec2 point) override;
     void update(float dt) override;

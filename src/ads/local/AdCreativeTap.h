@@ -8,7 +8,7 @@
 class AdCreativeTap : public Component {
 public:
     COMPONENT_NAME(AdCreativeTap)
-    explicit AdCreativeTap(std::function<void()> onTap = {}) : onTap(std::move(onTap)) {}
+    explicit AdCreativeTap(std::function<void()> tapped = {}) : onTap(std::move(tapped)) {}
     void onPointerUp(Vec2) override {
         ++taps;
         if (onTap) onTap();

@@ -29,12 +29,12 @@ bool LocalAdInventory::read(const std::string& text, const std::string& format, 
         Creative c;
         c.file = item["file"].get<std::string>();
         if (!safeFileName(c.file)) return error = "inventory names a file it may not: " + c.file, false;
-        auto text = [&item](const char* key) {
+        auto field = [&item](const char* key) {
             auto v = item.find(key);
             return v != item.end() && v->is_string() ? v->get<std::string>().substr(0, 40) : std::string();
         };
-        c.title = text("title");
-        c.tagline = text("tagline");
+        c.title = field("title");
+        c.tagline = field("tagline");
         if (auto s = item.find("seconds"); s != item.end() && s->is_number())
             c.seconds = std::clamp(s->get<double>(), 1.0, 30.0);
         out.push_back(c);
