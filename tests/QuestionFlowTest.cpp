@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "app/Messages.h"
 #include "app/AudioFx.h"
 #include "app/MainAppManager.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Clock.h"
+#include "engine/Hook.h"
+#include "engine/Text.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "quiz/AdCheck.h"
@@ -21,6 +24,7 @@
 #include "quiz/NewTouch.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
+#include "quiz/QuestionManager.h"
 #include "quiz/QuizGame.h"
 #include "quiz/ScoreManager.h"
 #include "scenes/Scenes.h"
@@ -358,6 +362,67 @@ TEST(QuizGame, AnEndOfTheQuestionBeforeNeverEndsTheNewOne) {
         EXPECT_EQ(s.sent("QUESTIONOVER"), 0);
         EXPECT_EQ(g->groupObject.get(), fresh);
         EXPECT_FALSE(fresh->destroyed());
+    }
+}
+
+// Every game ends its question the same way: its wait, "QUESTIONOVER" with its activity points
+// (with the question panel shown or still hidden at that moment, as its family has it), the panel
+// back, the question handed back once, its objects gone and the next question asked for.
+TEST(QuizGame, EveryGameEndsItsQuestionTheSharedWay) {
+    struct Case {
+        const char* game;
+        double wait;
+        bool panelAtMessage;
+    };
+    const Case cases[] = {
+        {"ContextClues", 7, true},       {"DictionaryGame", 4, true}, {"PartOfSpeech1", 4, true},
+        {"PartOfSpeech2", 4, true},      {"Tenses", 4, true},         {"ScienceDictionary", 4, false},
+        {"PeriodicTable", 4, true},      {"Percentage1", 4, true},    {"Percentage2", 4, true},
+        {"SmallOddEven", 4, true},       {"AnimalGroup", 4, false},   {"FoodGroup", 4, false},
+        {"Vocabulary", 4, true},         {"OddEven", 4, true},        {"Factors", 4, false},
+        {"InDecrease", 4, false},        {"AddSubtract", 2, false},   {"MultiDivision", 2, false},
+        {"Multiplication", 4, false},    {"NextNumberGame", 4, false},
+    };
+    struct Counter {
+        int n = 0;
+        void hit() { ++n; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        GameScene s;
+        s.startLevel(17);  // no question of its own
+        QuizGame* g = findQuizGame(s.world(), c.game);
+        ASSERT_TRUE(g);
+        g->adsPoint = 2.5f;
+        g->SetupQuestion();
+        s.advance(0.1);
+        Ref<GameObject> question = g->groupObject.get();
+        ASSERT_TRUE(question);
+        auto panelShown = [&] { return QuestionManager::questionLine(s.world())->visible; };
+        std::vector<bool> panelAtOver;
+        std::vector<float> points;
+        s.world().bus().add(Msg::QuestionOver, {&panelAtOver, &panelAtOver, [&](const Value& v) {
+                                panelAtOver.push_back(panelShown());
+                                points.push_back(std::get<float>(v));
+                            }});
+        Counter finished, fired;
+        GameDecider::hooks(s.world()).OnQuestionFinished.add(Hook::callback<&Counter::hit>(&finished));
+        GameDecider::hooks(s.world()).OnQuestionFired.add(Hook::callback<&Counter::hit>(&fired));
+
+        g->startRoutine(g->delayedDestroyObjects());  // as the question's last right answer does
+        s.advance(c.wait - 0.1);
+        EXPECT_TRUE(panelAtOver.empty());
+        EXPECT_EQ(finished.n, 0);
+        s.advance(0.2);
+        EXPECT_EQ(panelAtOver, std::vector<bool>{c.panelAtMessage});
+        EXPECT_EQ(points, std::vector<float>{2.5f});
+        EXPECT_TRUE(panelShown());
+        EXPECT_EQ(finished.n, 1);
+        EXPECT_EQ(fired.n, 1) << "the next question is asked for";
+        EXPECT_FALSE(question);
+        EXPECT_FALSE(g->groupObject);
+        s.advance(5.0);
+        EXPECT_EQ(panelAtOver.size(), 1u);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "app/Messages.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
+#include "quiz/QuestionManager.h"
 
 void QuizGame::onEnable() {
     if (!gameDecider) gameDecider = get<GameDecider>();
@@ -25,11 +27,22 @@ Routine QuizGame::delayedDestroyObjects() {
     endQuestion();
 }
 
-void QuizGame::handQuestionBack() {
+void QuizGame::endQuestion() {
+    const PanelAtEnd panel = panelAtEnd();
+    if (panel == PanelAtEnd::ShowBeforeMessage) setPanelShown(true);
+    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
+    if (panel == PanelAtEnd::ShowAfterMessage) setPanelShown(true);
+    familyQuestionEnd();
+    onQuestionEnd();
     if (gameDecider) gameDecider->finishQuestion();
     if (GameObject* g = groupObject.get(); g && !g->destroyed()) world().destroy(g);
     groupObject = nullptr;
     if (gameDecider) gameDecider->decideWhichGame();
+}
+
+void QuizGame::setPanelShown(bool shown) {
+    if (GameObject* o = questionBG.get(); !o || o->destroyed()) questionBG = find("Title_Question");
+    QuestionManager::showQuestionPanel(world(), shown);
 }
 
 QuizGame* findQuizGame(World& world, const std::string& className) {

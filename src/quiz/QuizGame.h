@@ -33,8 +33,13 @@ public:
     // endQuestion(); nothing if another question has been set up meanwhile.
     Routine delayedDestroyObjects();
 
+    // When "Title_Question" comes back at the end of a question: not at all, or just before or
+    // just after "QUESTIONOVER" is sent.
+    enum class PanelAtEnd { Leave, ShowBeforeMessage, ShowAfterMessage };
+
     GameDecider* gameDecider = nullptr;  // the game selector beside the game on "GameManager"
     Ref<GameObject> groupObject;         // parent of everything built for the question that is up
+    Ref<GameObject> questionBG;          // "Title_Question", found when the panel is first shown or hidden
     float adsPoint = 1.0f;               // activity credit sent with "QUESTIONOVER"; set in the scene
     // False: the next prompt begins with the game's introduction. The game selector clears it for
     // the first question after a family is chosen; every prompt sets it again.
@@ -52,14 +57,19 @@ protected:
     bool stillQuestion(long id) const { return id == question_; }
 
     virtual float endWait() const { return 4.0f; }
-    // The family's end of a question: "QUESTIONOVER", its clean-up, then handQuestionBack().
-    virtual void endQuestion() {}
+    virtual PanelAtEnd panelAtEnd() const { return PanelAtEnd::Leave; }
+    // Clean-up at the end, after "QUESTIONOVER" and the panel: first the family's, then the game's.
+    virtual void familyQuestionEnd() {}
+    virtual void onQuestionEnd() {}
 
-    // The last steps of every question: finishQuestion, the question's objects destroyed, then
-    // the selector's ad check and the next question.
-    void handQuestionBack();
+    // The question line's panel ("Title_Question"): its picture and the line shown or hidden.
+    void setPanelShown(bool shown);
 
 private:
+    // Every question ends here: the panel and "QUESTIONOVER" in the family's order, the clean-up,
+    // finishQuestion, the question's objects destroyed, then the selector's ad check and the next
+    // question.
+    void endQuestion();
     long question_ = 0;
 };
 

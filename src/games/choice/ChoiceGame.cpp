@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/Messages.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -159,7 +158,6 @@ std::string ChoiceGame::labelText(int slot) const {
 void ChoiceGame::onButtonCreated(int, GameObject&, GameObject&) {}
 void ChoiceGame::onRightPick(int) {}
 void ChoiceGame::onWrongPick(int) {}
-void ChoiceGame::onQuestionEnd() {}
 
 void ChoiceGame::createButton(int slot) {
     const ChoiceValues& v = settings();
@@ -246,23 +244,18 @@ void ChoiceGame::colourLabel(int slot, Color color) {
 
 float ChoiceGame::endWait() const { return settings().endWait; }
 
-void ChoiceGame::endQuestion() {
+ChoiceGame::PanelAtEnd ChoiceGame::panelAtEnd() const {
     const ChoiceValues& v = settings();
-    using Panel = ChoiceValues::Panel;
-    if (v.panelAtEnd == Panel::ShowBeforeMessage) setPanelShown(true);
-    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
     // A game that hid the panel always shows it again, so the next game has its lines.
-    if (v.panelAtEnd == Panel::ShowAfterMessage || (v.hidePanel && v.panelAtEnd == Panel::Leave)) setPanelShown(true);
+    if (v.hidePanel && v.panelAtEnd == PanelAtEnd::Leave) return PanelAtEnd::ShowAfterMessage;
+    return v.panelAtEnd;
+}
+
+void ChoiceGame::familyQuestionEnd() {
     restoreLine(fittedQuestion_);
     QuestionManager::setQuestionLines(world(), 1);
     restoreLine(fittedInstruction_);
-    if (v.wrapInstruction) setInstructionWrap(false);
-    onQuestionEnd();
-    handQuestionBack();
-}
-
-void ChoiceGame::setPanelShown(bool shown) {
-    QuestionManager::showQuestionPanel(world(), shown);
+    if (settings().wrapInstruction) setInstructionWrap(false);
 }
 
 void ChoiceGame::setInstructionWrap(bool on) {

@@ -88,7 +88,7 @@ struct ChoiceValues {
 
     float endWait = 4.0f;
     // When "Title_Question" is shown again at the end: not at all, before or after "QUESTIONOVER".
-    enum class Panel { Leave, ShowBeforeMessage, ShowAfterMessage };
+    using Panel = QuizGame::PanelAtEnd;
     Panel panelAtEnd = Panel::Leave;
 
     int buttonCount() const { return int(layout.size()); }
@@ -143,7 +143,9 @@ public:
 protected:
     virtual ChoiceValues values() const = 0;
     float endWait() const override;
-    void endQuestion() override;
+    PanelAtEnd panelAtEnd() const override;
+    // The fitted lines and the instruction's wrapping set back.
+    void familyQuestionEnd() override;
 
     // --- hooks, in the order SetupQuestion calls them
     // Draws questionRow, shownRows and answerSlot. The default: question row from all rows,
@@ -169,8 +171,6 @@ protected:
     virtual void onRightPick(int btnNum);
     // Extra steps at a wrong pick, after the shared ones.
     virtual void onWrongPick(int btnNum);
-    // Extra clean-up at the end, after "QUESTIONOVER", the panel and the wrapping.
-    virtual void onQuestionEnd();
 
     // --- helpers for games
     int rowCount() const { return int(content_.size()); }
@@ -185,7 +185,6 @@ protected:
 
 private:
     void createButton(int slot);
-    void setPanelShown(bool shown);
     void setInstructionWrap(bool on);
     // A line of the panel while a long text is fitted into it, with its own settings to go back to.
     struct FittedLine {

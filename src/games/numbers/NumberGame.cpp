@@ -1,6 +1,5 @@
 #include "games/numbers/NumberGame.h"
 
-#include "app/Messages.h"
 #include "engine/Collider.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -50,7 +49,6 @@ void NumberGame::beginQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
     replaceQuestion();
     Random::seedFromClock();
-    if (!alive(questionBG)) questionBG = find("Title_Question");
     setPanelShown(false);
     groupObject = world().create("groupObject");
 }
@@ -61,15 +59,4 @@ void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso
     QuestionAnswerAudio::queSpokenLine(world(), instruction ? instruction->text : "", readAlso);
     startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, clip));
     intro = true;
-}
-
-void NumberGame::endQuestion() {
-    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
-    onQuestionEnd();
-    setPanelShown(true);
-    handQuestionBack();
-}
-
-void NumberGame::setPanelShown(bool shown) {
-    QuestionManager::showQuestionPanel(world(), shown);
 }

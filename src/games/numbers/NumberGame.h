@@ -14,8 +14,6 @@ class GameDecider;
 
 class NumberGame : public QuizGame {
 public:
-    Ref<GameObject> questionBG;  // "Title_Question", hidden while the question runs
-
     // Draws `count` values from lo to hi (both included), all different. The whole draw is
     // repeated until no two are equal; after many failed tries (never seen, but a draw loop must
     // end) it finishes by drawing from the values still free. False when the range is too small.
@@ -27,16 +25,11 @@ protected:
     // Queues the common prompt under the game's class name and reads it out, then the instruction
     // as shown and `readAlso`, a part of the question shown outside the text lines.
     void playPrompt(const std::string& clip, const std::string& readAlso = "");
-    // "QUESTIONOVER", onQuestionEnd(), the panel back, the question handed back.
-    void endQuestion() override;
-    // Extra clean-up at the end, after "QUESTIONOVER" and before the panel comes back.
-    virtual void onQuestionEnd() {}
+    // The panel, hidden while the question runs, comes back just after "QUESTIONOVER".
+    PanelAtEnd panelAtEnd() const override { return PanelAtEnd::ShowAfterMessage; }
 
     // The object behind a ref, unless it is gone or on its way out.
     static GameObject* alive(const Ref<GameObject>& ref);
     // Every collider on the object on or off.
     static void setColliders(GameObject* object, bool on);
-
-private:
-    void setPanelShown(bool shown);
 };

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Messages.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -27,17 +26,17 @@ using Panel = SortingFamily::Panel;
 // FoodGroup and InDecrease set none at setup (their templates' orders stay).
 // clang-format off
 const SortingFamily kFamily[] = {
-    // game        clip             item          set?   setup   raised  settled  found                    panel                  colours
-    //                                                                                                                            labels
-    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::BackAfterOver,  false},
-    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::BackAfterOver,  false},
-    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     Panel::Stays,          true},
-    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, Panel::BackBeforeOver, true},
-    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     Panel::BackAfterOver,  true},
-    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    Panel::BackAfterOver,  true},
+    // game        clip             item          set?   setup   raised  settled  found                    panel                    colours
+    //                                                                                                                              labels
+    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
+    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
+    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     Panel::Leave,              true},
+    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, Panel::ShowBeforeMessage, true},
+    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     Panel::ShowAfterMessage,  true},
+    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    Panel::ShowAfterMessage,  true},
 };
 // clang-format on
-const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, Panel::Stays, false};
+const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, Panel::Leave, false};
 
 constexpr float kGrowSeconds = 1.0f;
 constexpr float kSettleSeconds = 1.5f;
@@ -176,11 +175,6 @@ void SortingGame::setColliders(GameObject* o, bool enabled) {
         if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = enabled;
 }
 
-void SortingGame::setPanelShown(bool shown) {
-    if (!questionBG) questionBG = find("Title_Question");
-    QuestionManager::showQuestionPanel(world(), shown);
-}
-
 // ---------------------------------------------------------------- picks
 
 void SortingGame::correctPick(int btnNum) {
@@ -245,13 +239,6 @@ Routine SortingGame::sortingBack(int btnNum) {
 // ---------------------------------------------------------------- end of question
 
 float SortingGame::endWait() const { return kEndWait; }
-
-void SortingGame::endQuestion() {
-    if (family_.panel == Panel::BackBeforeOver) setPanelShown(true);
-    world().bus().send(this, Msg::QuestionOver, Value{adsPoint});
-    if (family_.panel == Panel::BackAfterOver) setPanelShown(true);
-    handQuestionBack();
-}
 
 void SortingGame::dump(nlohmann::json& out) const {
     nlohmann::json labels = nlohmann::json::array(), answers = nlohmann::json::array();

@@ -10,8 +10,8 @@
 //                   items that are not right drop;
 //   wrongPick       head shake, encouragement, the item drops off the screen;
 //   sortingBack     the settled orders, 1.5 s after a right pick;
-//   delayedDestroyObjects  4 s later: "QUESTIONOVER", the panel back, finishQuestion, destroy,
-//                   next question.
+//   delayedDestroyObjects  4 s later: the end every game shares ("QUESTIONOVER", the panel back,
+//                   finishQuestion, destroy, next question).
 //
 // What differs between the games is their row of the family table (SortingFamily, the table is in
 // SortingGame.cpp) and what the game itself gives:
@@ -53,9 +53,9 @@ struct SortingFamily {
     // What a found right item does. SnapsToTarget is the drag game: it judges drops itself and
     // does not use AnswerVars.
     enum class Found { StaysInPlace, MovesToAnswerRow, SnapsToTarget };
-    // "Title_Question": left alone, or hidden at setup and shown again just after or just before
-    // "QUESTIONOVER" is sent.
-    enum class Panel { Stays, BackAfterOver, BackBeforeOver };
+    // "Title_Question": left alone (Leave), or hidden at setup and shown again just before or just
+    // after "QUESTIONOVER" is sent.
+    using Panel = QuizGame::PanelAtEnd;
 
     const char* game;  // class name, also the voice-over key
     const char* clip;  // introduction clip key of the voice-over
@@ -67,7 +67,7 @@ struct SortingFamily {
     bool coloursLabels;  // labels take textcolor at setup
 
     bool taps() const { return found != Found::SnapsToTarget; }
-    bool hidesPanel() const { return panel != Panel::Stays; }
+    bool hidesPanel() const { return panel != Panel::Leave; }
     // The row of class `game`; a row of no game (nothing hidden, nothing coloured) otherwise.
     static const SortingFamily& of(const std::string& game);
 };
@@ -96,7 +96,6 @@ public:
     void wrongPick(int btnNum) override;
     Routine sortingBack(int btnNum);
     float endWait() const override;
-    void endQuestion() override;
     void dump(nlohmann::json& out) const override;
 
     // The game's content draw for one question, from the shared random generator.
@@ -112,7 +111,6 @@ public:
     // The question that is up.
     Ref<GameObject> gameManager;
     AnswerVars* answerVar = nullptr;
-    Ref<GameObject> questionBG;
     int totalAnswer = 0;
     int correctNum = 0;
 
@@ -124,6 +122,7 @@ public:
     bool complete() const { return complete_; }
 
 protected:
+    PanelAtEnd panelAtEnd() const override { return family_.panel; }
     virtual const Prefab& labelTemplate() const { return textprefab; }
     // Objects besides the items, made under groupObject once the items stand.
     virtual void buildExtras() {}
@@ -142,7 +141,6 @@ private:
     enum class State { None, Waiting, Found, Dropped };
     void createItem(int i);
     void setOrders(int i, SortingOrders orders);
-    void setPanelShown(bool shown);
     void completeTaps();
 
     const SortingFamily& family_;
