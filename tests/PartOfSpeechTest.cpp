@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -85,10 +86,10 @@ TEST(PartOfSpeech2, TheGapCountsEveryCharacterOfTheWordSpacesIncluded) {
     ChoiceScene s("PartOfSpeech2", 10);
     s.setupRow(17);  // "Oh well"
     s.advance(0.02);
-    EXPECT_EQ(s.question(), "_______, we will play outside another day.");
+    EXPECT_EQ(s.question(), "I missed the ball. _______! I will try again.");
     s.setupRow(0);
     s.advance(0.02);
-    EXPECT_EQ(s.question(), "The elephant's ears are ______.");
+    EXPECT_EQ(s.question(), "The elephant has big, ______ ears.");
 }
 
 TEST(PartOfSpeech2, TheCompletedSentenceShowsAtThePickWhileTheButtonsStillMove) {
@@ -109,16 +110,38 @@ TEST(PartOfSpeech2, TheCompletedSentenceShowsAtThePickWhileTheButtonsStillMove) 
 TEST(PartOfSpeech2, FourDifferentWordsOneOfThemTheQuestionsWord) {
     ChoiceScene s("PartOfSpeech2", 10);
     const auto& table = PartOfSpeech2::table();
+    // The labels show a word that starts its sentence without its capital.
+    auto shown = [](std::string word) {
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+        return word;
+    };
     for (int i = 0; i < 300; ++i) {
         s.setupAt(GameScene::kSomeTicks + int64_t(i) * 99991);
         std::set<std::string> words;
         int matches = 0;
+        const std::string asked = shown(table[size_t(s.game->questionRow)][0]);
         for (int slot = 0; slot < 4; ++slot) {
             words.insert(s.label(slot));
-            matches += s.label(slot) == table[size_t(s.game->questionRow)][0];
+            matches += s.label(slot) == asked;
         }
         ASSERT_EQ(words.size(), 4u);
         ASSERT_EQ(matches, 1);
-        ASSERT_EQ(s.label(s.rightSlot()), table[size_t(s.game->questionRow)][0]);
+        ASSERT_EQ(s.label(s.rightSlot()), asked);
     }
+}
+
+TEST(PartOfSpeech2, AWordKeepsItsCapitalOnlyInTheSentenceItStarts) {
+    ChoiceScene s("PartOfSpeech2", 10);
+    for (int i = 0; i < 300; ++i) {
+        s.setupAt(GameScene::kSomeTicks + int64_t(i) * 7919);
+        for (int slot = 0; slot < 4; ++slot) {
+            const std::string label = s.label(slot);
+            ASSERT_FALSE(label.empty());
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(label[0]))) << label;
+        }
+    }
+    s.setupRow(27);  // "Our"
+    s.tap(s.button(s.rightSlot()));
+    s.advance(0.05);
+    EXPECT_EQ(s.question(), "Our family goes to church together every Sunday.");
 }

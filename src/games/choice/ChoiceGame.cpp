@@ -118,6 +118,7 @@ void ChoiceGame::drawQuestion() {
             bool ok = true;
             for (int i = 0; i < k && ok; ++i) {
                 if (drawn[i] == questionRow) ok = false;  // never, without a question row
+                if (questionRow >= 0 && alsoAnswers(questionRow, drawn[i])) ok = false;
                 for (int j = 0; j < i && ok; ++j)
                     if (drawn[i] == drawn[j]) ok = false;
             }
@@ -133,6 +134,14 @@ void ChoiceGame::drawQuestion() {
 }
 
 bool ChoiceGame::acceptShownRows(const int*, int) const { return true; }
+bool ChoiceGame::alsoAnswers(int, int) const { return false; }
+
+bool ChoiceGame::pairedIn(const WordPairs& pairs, int a, int b) const {
+    const std::string &first = cell(a, 0), &second = cell(b, 0);
+    for (auto& pair : pairs)
+        if ((first == pair[0] && second == pair[1]) || (first == pair[1] && second == pair[0])) return true;
+    return false;
+}
 
 void ChoiceGame::placeAnswer() {
     if (answerSlot >= 0 && answerSlot < kMaxButtons) shownRows[size_t(answerSlot)] = questionRow;

@@ -136,6 +136,10 @@ public:
     // Cached values() of this game.
     const ChoiceValues& settings() const;
 
+    // True where the word shown on `row` would answer the question of `question` as well, so the
+    // two never share a question (near synonyms, words of the same part of speech). None by default.
+    virtual bool alsoAnswers(int question, int row) const;
+
     static const ContentTable& noContent();
     // "_" for each character of `word` (spaces included).
     static std::string gap(const std::string& word);
@@ -174,6 +178,10 @@ protected:
 
     // --- helpers for games
     int rowCount() const { return int(content_.size()); }
+    // Words too close in meaning to share a question, as pairs of column-0 words.
+    using WordPairs = std::vector<std::array<const char*, 2>>;
+    // True when the words of rows a and b make one of the pairs, either way round.
+    bool pairedIn(const WordPairs& pairs, int a, int b) const;
     // The cell, or "" outside the table.
     const std::string& cell(int row, int column) const;
     // Plays the "blast" at the button of slot (nothing for a slot that has none).

@@ -5,18 +5,18 @@
 const ContentTable& ContextClues::table() {
     static const ContentTable rows = {
         {"amusement", "The clown's tricks gave the children great ", "."},
-        {"attach", "Make sure to ", " your report to your test paper with a paperclip."},
-        {"timid", "The new student is ", " and never speaks in class."},
-        {"determination", "With hard work and ", ", Mia finally learned to ride her bike."},
+        {"attach", "Use a paperclip to ", " the note to your homework."},
+        {"timid", "The ", " mouse was too shy to come out of its hole."},
+        {"determination", "Mia fell off her bike again and again, but with great ", " she never gave up."},
         {"prescription", "The doctor wrote a ", " for medicine to help my cough."},
         {"susceptible", "Children who do not wash their hands are more ", " to colds."},
-        {"fascinated", "Ben was ", " by the colorful fish in the big aquarium."},
+        {"fascinated", "Ben was so ", " by the colorful fish that he watched them for an hour."},
         {"seldom", "My grandmother lives far away, so we ", " see her."},
         {"injustice", "Punishing the whole class for one child's mistake is an act of ", "."},
         {"consumed", "The hungry boy ", " three bowls of soup at dinner."},
         {"outcast", "The ugly duckling felt like a lonely ", " on the farm."},
         {"discarded", "We ", " the broken toys and kept the good ones."},
-        {"fortunate", "We were ", " to find our lost dog before it got dark."},
+        {"fortunate", "We were ", " to have a sunny day for our picnic, and we felt very lucky."},
         {"coax", "Dad tried to ", " the scared kitten out from under the bed with some milk."},
         {"tranquil",
          "The young man likes to sit on the edge of the pier when the wind is calm and the water is ", "."},
@@ -25,13 +25,13 @@ const ContentTable& ContextClues::table() {
         {"beckoned", "The teacher smiled and ", " us to come closer and listen."},
         {"degrade", "Litter and oil can ", " the clean water of our rivers."},
         {"morsel", "The little bird ate every ", " of bread we threw on the grass."},
-        {"withering", "Without any water, the flowers in the pot were ", " in the hot sun."},
-        {"disdain", "The cat looked at the cold food with ", " and walked away."},
+        {"withering", "Without any water, the flowers were slowly ", " and drooping in the hot sun."},
+        {"disdain", "The cat hated the cold food, so it looked at it with ", " and walked away."},
         {"vexed", "Mom was ", " when the dog tracked mud across the clean floor."},
-        {"symmetrical", "A butterfly is ", " because both of its wings look the same."},
+        {"symmetrical", "A butterfly is ", " because its left wings look just like its right wings."},
         {"gratify", "A big hug from her grandchildren will always ", " Grandma."},
         {"yearn", "After a long week at camp, children often ", " for their own beds."},
-        {"anxious", "Sam felt ", " before his first swimming lesson."},
+        {"anxious", "Sam was so ", " about his test that he worried about it all night."},
         {"remorse", "Tom felt deep ", " after he broke the vase."},
         {"endeavor", "We will ", " to finish our science project before Friday."},
     };
@@ -50,6 +50,12 @@ ChoiceValues ContextClues::values() const {
     v.endWait = 7.0f;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;
     return v;
+}
+
+// Close enough in meaning that either could complete the other's sentence.
+bool ContextClues::alsoAnswers(int question, int row) const {
+    static const WordPairs close = {{"timid", "anxious"}, {"determination", "endeavor"}};
+    return pairedIn(close, question, row);
 }
 
 std::string ContextClues::questionText() const {

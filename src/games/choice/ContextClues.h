@@ -13,6 +13,7 @@ public:
     const ContentTable& sentence = table();
 
     Routine showAnswer(int num);
+    bool alsoAnswers(int question, int row) const override;
 
 protected:
     ChoiceValues values() const override;

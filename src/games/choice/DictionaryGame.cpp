@@ -23,9 +23,9 @@ const ContentTable& DictionaryGame::table() {
         {"suspend", "to hang something from above"},
         {"similar", "almost the same"},
         {"abandon", "to leave behind"},
-        {"senseless", "pointless or silly"},
+        {"senseless", "done for no good reason"},
         {"bland", "with little or no flavor"},
-        {"drowsy", "sleepy and tired"},
+        {"drowsy", "so sleepy that your eyes want to close"},
         {"urge", "to try hard to make someone do something"},
         {"central", "in the middle"},
         {"provide", "to give or offer"},
@@ -54,6 +54,12 @@ ChoiceValues DictionaryGame::values() const {
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowBeforeMessage;
     return v;
+}
+
+// Close enough in meaning that either definition could be read as the other word's.
+bool DictionaryGame::alsoAnswers(int question, int row) const {
+    static const WordPairs close = {{"absurd", "senseless"}, {"drowsy", "sluggish"}};
+    return pairedIn(close, question, row);
 }
 
 std::string DictionaryGame::questionText() const { return cell(questionRow, 1); }

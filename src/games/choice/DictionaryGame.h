@@ -11,6 +11,8 @@ public:
     static const ContentTable& table();
     const ContentTable& sentence = table();
 
+    bool alsoAnswers(int question, int row) const override;
+
 protected:
     ChoiceValues values() const override;
     std::string questionText() const override;

@@ -17,9 +17,9 @@ const ContentTable& PartOfSpeech1::table() {
         {"against", "The boy was so tired that he leaned ", " the wall and rested.", "Preposition"},
         {"along", "She found these beautiful shells ", " the shore.", "Preposition"},
         {"underneath", "John hid his toys ", " his bed.", "Preposition"},
-        {"his", "Isaac finished ", " homework early and went to bed.", "Pronoun"},
+        {"his", "Isaac put on ", " coat and went outside.", "Pronoun"},
         {"Our", "", " family goes to church together every Sunday.", "Pronoun"},
-        {"its", "The tree looks bare without ", " leaves.", "Pronoun"},
+        {"its", "The puppy wagged ", " tail when it saw me.", "Pronoun"},
     };
     return rows;
 }

@@ -12,9 +12,21 @@ public:
     static const ContentTable& table();
     const ContentTable& sentence = table();
 
+    struct Kind {
+        const char* name;
+        std::vector<const char*> words;
+    };
+    // Each part of speech with its words of the table.
+    static const std::vector<Kind>& kinds();
+    // The part of speech of a word of the table; "" for a word it does not know.
+    static std::string kindOf(const std::string& word);
+
+    bool alsoAnswers(int question, int row) const override;
+
 protected:
     ChoiceValues values() const override;
     bool acceptShownRows(const int* rows, int count) const override;
     std::string questionText() const override;
+    std::string labelText(int slot) const override;
     void onRightPick(int btnNum) override;
 };
