@@ -156,3 +156,33 @@ TEST(AdsInTheGame, NoInterstitialAtLaunchEvenWithTheSmallestSceneThreshold) {
     EXPECT_TRUE(play.logged("Ads Closed"));
     EXPECT_FALSE(play.logged("Reset Game")) << "no game scene to resume";
 }
+
+TEST(AdsInTheGame, TheWelcomeHomeWaitsForTheAdThatCameWithIt) {
+    Publisher server;
+    PublisherSettings s = settingsFor(server);
+    s.numberOfScenesBetweenAds = 2;
+    Session play(s);
+    play.ask("advance 2");
+    ASSERT_TRUE(play.logged("yes net"));
+    auto welcomes = [&play] {
+        int n = 0;
+        json sounds = play.ask("sounds");
+        for (auto& sound : sounds["sounds"]) n += sound["clip"] == "audio/intro/welcome";
+        return n;
+    };
+    EXPECT_EQ(welcomes(), 1) << "the launch says it";
+    for (int trip = 0; trip < 2; ++trip) {
+        play.ask("level 6");
+        play.ask("advance 3");
+        play.ask("tapui HomeButton");
+        play.ask("advance 1.5");
+    }
+    ASSERT_TRUE(play.has("LocalAdmobInterstitial")) << "the second way home brought an ad";
+    EXPECT_EQ(play.ask("scene")["scene"], "LevelScreen");
+    EXPECT_EQ(welcomes(), 1) << "the first way home said it; nothing is said over the ad";
+    play.ask("advance 1");
+    EXPECT_EQ(welcomes(), 0);
+    play.ask("tapui AdCloseButton");
+    play.ask("advance 0.05");
+    EXPECT_EQ(welcomes(), 1) << "said once the ad is gone";
+}

@@ -253,7 +253,7 @@ TEST(AdScheduler, OnlineSceneThresholdShowsAtOnceAndClearsTheScenePoints) {
     EXPECT_FALSE(s.ads->isAdsReady);
 }
 
-TEST(AdScheduler, CloseBringsMusicBackAfterAThirdOfASecondAndTheNextQuestion) {
+TEST(AdScheduler, CloseBringsTheNextQuestionAtOnceAndTheMusicAfterAThirdOfASecond) {
     for (bool musicOn : {true, false}) {
         AdScene s;
         s.begin();
@@ -271,9 +271,10 @@ TEST(AdScheduler, CloseBringsMusicBackAfterAThirdOfASecondAndTheNextQuestion) {
         s.admobClient.last->OnAdClosed.fire();
         EXPECT_TRUE(s.logged("OnClose Ads"));
         EXPECT_TRUE(s.logged("Ads Closed"));
+        EXPECT_EQ(s.game->setups, setups + 1) << "no frame of an empty board after the ad";
+        EXPECT_EQ(s.count("Reset Game"), 1);
         runFor(s.world, 0.28);
         EXPECT_FALSE(s.musicPlaying());
-        EXPECT_EQ(s.game->setups, setups);
         runFor(s.world, 0.05);
         EXPECT_EQ(s.musicPlaying(), musicOn) << "music only when it is switched on";
         EXPECT_EQ(s.game->setups, setups + 1);

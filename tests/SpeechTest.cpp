@@ -13,6 +13,7 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/VoiceHold.h"
 #include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
@@ -252,6 +253,34 @@ TEST(SpokenQuestion, ARightAnswerBeforeTheLineMeansItIsNotReadAfterThePraise) {
     std::vector<std::string> clips = voiceClips(s.world());
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].rfind("audio/positive/", 0), 0u);
+}
+
+TEST(SpokenQuestion, NothingIsSaidWhileAnAdIsUpAndThePromptComesAfterTheClose) {
+    ReadQuestion s;
+    VoiceHold& hold = s.world().services().get<VoiceHold>();
+    if (GameObject* g = s.find("groupObject")) s.world().destroy(g);
+    hold.set(true);  // an ad came up as the question did (a network that shows late, say)
+    s.find("GameManager")->get<GameDecider>()->decideWhichGame();
+    s.advance(8);
+    EXPECT_TRUE(voiceClips(s.world()).empty());
+    hold.set(false);
+    s.advance(0.05);
+    std::vector<std::string> clips = voiceClips(s.world());
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips[0], "audio/questions/tap-the-correct-answer");
+    s.advance(8);
+    EXPECT_EQ(voiceClips(s.world()), std::vector<std::string>{AudioClip::kSpokenResource}) << "then the question";
+
+    // An ad that comes up between the prompt and the question line holds the line back.
+    if (GameObject* g = s.find("groupObject")) s.world().destroy(g);
+    s.find("GameManager")->get<GameDecider>()->decideWhichGame();
+    s.advance(0.2);
+    hold.set(true);
+    s.advance(8);
+    EXPECT_EQ(voiceClips(s.world()), std::vector<std::string>{"audio/questions/tap-the-correct-answer"});
+    hold.set(false);
+    s.advance(0.05);
+    EXPECT_EQ(spokenLines(s.world()), std::vector<std::string>{QuestionAnswerAudio::in(s.world())->spokenLine});
 }
 
 TEST(SpokenQuestion, TheMusicGoesDownUnderASpokenLineOnlyAndItsVolumeStays) {

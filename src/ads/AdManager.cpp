@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/SingleInstance.h"
 #include "engine/StoredSettings.h"
+#include "engine/VoiceHold.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
 
@@ -184,6 +185,7 @@ bool AdManager::beginTurn() {
     isAdsReady = false;
     adPoints = 0;
     adShowing_ = true;
+    world().services().get<VoiceHold>().set(true);
     gameWaiting_ = true;
     ++turn_;
     startRoutine(watchdog(turn_));
@@ -229,21 +231,24 @@ void AdManager::OnAdsWasClosed() {
     // check started, must not start a second question beside a running one.
     bool resume = gameWaiting_;
     adShowing_ = false;
+    world().services().get<VoiceHold>().set(false);
     gameWaiting_ = false;
     ++turn_;  // the watchdog of this turn has nothing left to do
-    startRoutine(delayBackAudio(resume));
+    // The next question comes in the frame the ad goes, so the board is never seen empty; the
+    // music follows a moment later.
+    if (auto* game = find("GameManager"); game && resume) {
+        Log::line("Reset Game");
+        if (auto* decider = game->get<GameDecider>()) decider->decideWhichGame();
+    }
+    startRoutine(delayBackAudio());
 }
 
-Routine AdManager::delayBackAudio(bool resumeGame) {
+Routine AdManager::delayBackAudio() {
     co_await wait(0.3);
     if (auto* music = find("MusicManager")) {
         auto* manager = music->get<MusicManager>();
         auto* source = music->get<AudioSource>();
         if (manager && source && manager->musicStatus) source->play();
-    }
-    if (auto* game = find("GameManager"); game && resumeGame) {
-        Log::line("Reset Game");
-        if (auto* decider = game->get<GameDecider>()) decider->decideWhichGame();
     }
     adPoints = 0;
     scenePoints = 0;

@@ -75,7 +75,7 @@ private:
     Routine OnCheckUpdate();
     Routine OnStartJson();
     Routine DelaySetup();
-    Routine delayBackAudio(bool resumeGame);
+    Routine delayBackAudio();
     Routine watchdog(long turn);
     bool beginTurn();
     void pauseBanner();

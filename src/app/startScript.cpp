@@ -1,18 +1,21 @@
 #include "app/startScript.h"
 
 #include "engine/AudioSource.h"
+#include "engine/VoiceHold.h"
 #include "engine/World.h"
 
-void startScript::start() {
+void startScript::start() { startRoutine(introduce()); }
+
+// An ad over the scene (one that came with the scene change) is not talked over: the welcome
+// waits for its close.
+Routine startScript::introduce() {
+    VoiceHold& hold = world().services().get<VoiceHold>();
+    if (hold.held()) co_await waitUntil([&hold] { return !hold.held(); });
     if (auto* voice = get<AudioSource>()) voice->play();
     if (auto* music = find("MusicManager")) {
         if (auto* source = music->get<AudioSource>()) source->setVolume(0.2f);
-        startRoutine(backaudiovolume());
+        co_await wait(2);
+        if (auto* again = find("MusicManager"))
+            if (auto* source = again->get<AudioSource>()) source->setVolume(0.8f);
     }
-}
-
-Routine startScript::backaudiovolume() {
-    co_await wait(2);
-    if (auto* music = find("MusicManager"))
-        if (auto* source = music->get<AudioSource>()) source->setVolume(0.8f);
 }

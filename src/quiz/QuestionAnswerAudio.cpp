@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SingleInstance.h"
+#include "engine/VoiceHold.h"
 #include "quiz/GameDecider.h"
 #include "speech/ReadingNormalizer.h"
 #include "speech/SpeechSynthesizer.h"
@@ -131,6 +132,11 @@ Routine QuestionAnswerAudio::playQuestion(World& world, bool intro, std::string 
     const long run = ++voice->promptRun_;
     auto current = [&] { return voice && run == voice->promptRun_; };
     const std::string line = voice->spokenLine;
+    // Nothing is said over an ad; the prompt starts when it has closed.
+    VoiceHold& hold = world.services().get<VoiceHold>();
+    auto noAdUp = [&hold] { return !hold.held(); };
+    if (!noAdUp()) co_await waitUntil(noAdUp);
+    if (!current()) co_return;
     if (GameDecider::playAllMode(world)) intro = true;
     if (!intro) {
         if (auto clip = AudioClip::load("audio/questions/" + gameString)) {
@@ -158,6 +164,7 @@ Routine QuestionAnswerAudio::playQuestion(World& world, bool intro, std::string 
     if (!s || line.empty()) co_return;
     s->prepare(line);  // already asked for, unless the synthesizer was replaced since
     for (int frames = 0; s->making(line) && frames < int(kLongestWaitForLine * 60); ++frames) co_await nextFrame();
+    if (!noAdUp()) co_await waitUntil(noAdUp);
     if (!current() || run == voice->answeredRun_) co_return;
     voice->sayLine(line);
 }
