@@ -269,6 +269,112 @@ TEST(AdConfig, ACacheThatCannotBeWrittenKeepsTheOldVersionSoTheNextStartTriesAga
     EXPECT_TRUE(onlyTheStoredFiles(data.path()));
 }
 
+TEST(AdConfig, WhatWouldNotApplyIsNeverCachedAndTheCachedCopyStaysInUse) {
+    const std::string deep = std::string(100000, '[') + "1" + std::string(100000, ']');
+    auto withWeights = [](const std::string& weights) {
+        return R"({"update": "v2", "interstitial": )" + weights + R"(, "banners": {"admobBanner": true, "saBanner": false}})";
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        bool setUp;  // the cached copy is applied
+    } cases[] = {
+        {"a nested \"update\"", R"({"update": )" + deep + "}", false},
+        {"a nested weight", withWeights(R"({"admob": )" + deep + R"(, "saVideo": 1, "saIntertitial": 1})"), false},
+        {"a weight over 100", withWeights(R"({"admob": 2147483647, "saVideo": 2147483647, "saIntertitial": 1})"), true},
+        {"a negative weight", withWeights(R"({"admob": -30, "saVideo": 60, "saIntertitial": 60})"), true},
+        {"all weights 0", withWeights(R"({"admob": 0, "saVideo": 0, "saIntertitial": 0})"), true},
+        {"a weight that is no integer", withWeights(R"({"admob": 5, "saVideo": "x", "saIntertitial": 0})"), true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDir data;
+        Publisher server;
+        server.answer("ads/config.json", {200, kConfig});
+        { Start first(server); first.settle(); }
+        server.answer("ads/config.json", {200, c.body});
+        Start s(server);
+        s.settle();
+        EXPECT_EQ(readFile(AdManager::cacheFile()), kConfig);
+        EXPECT_EQ(StoredSettings::getString("jsonversion"), "v1");
+        if (c.setUp) {
+            EXPECT_EQ(s.weights(), (std::vector<int>{60, 30, 9}));
+            EXPECT_EQ(s.setup.raised, kSetupWithAdmobBanners);
+        } else {
+            EXPECT_EQ(s.weights(), (std::vector<int>{10, 30, 20}));
+            EXPECT_TRUE(s.stoppedOn("ad configuration is not a JSON object"));
+        }
+    }
+}
+
+TEST(AdConfig, RefusedWeightsLeaveTheScenesThreeAndSetNothingUp) {
+    const char* refused[] = {R"({"admob": 2147483647, "saVideo": 2147483647, "saIntertitial": 1})",
+                             R"({"admob": -30, "saVideo": 60, "saIntertitial": 60})",
+                             R"({"admob": 0, "saVideo": 0, "saIntertitial": 0})",
+                             R"({"admob": 101, "saVideo": 0, "saIntertitial": 0})"};
+    for (const char* weights : refused) {
+        SCOPED_TRACE(weights);
+        DataDir data;
+        Publisher server;
+        server.answer("ads/config.json", {200, std::string(R"({"update": "w", "interstitial": )") + weights +
+                                                 R"(, "banners": {"admobBanner": true, "saBanner": false}})"});
+        Start s(server);
+        s.settle();
+        EXPECT_EQ(s.weights(), (std::vector<int>{10, 30, 20}));
+        EXPECT_TRUE(s.stoppedOn("ad configuration: weights refused"));
+        EXPECT_TRUE(s.setup.raised.empty());
+        EXPECT_FALSE(std::filesystem::exists(AdManager::cacheFile()));
+        EXPECT_EQ(StoredSettings::getString("jsonversion"), "");
+    }
+    // 100 and 0 are the ends of the range.
+    DataDir data;
+    Publisher server;
+    server.answer("ads/config.json", {200, R"({"update": "w", "interstitial": {"admob": 100, "saVideo": 0, "saIntertitial": 0},
+        "banners": {"admobBanner": true, "saBanner": false}})"});
+    Start s(server);
+    s.settle();
+    EXPECT_EQ(s.weights(), (std::vector<int>{100, 0, 0}));
+}
+
+TEST(AdConfig, ACachedCopyThatDoesNotReadOrApplyIsFetchedAgainWhateverTheVersionSays) {
+    const std::string planted[] = {
+        std::string(100000, '[') + std::string(100000, ']'),
+        "{\"update\": \"v1\",",
+        R"({"update": "v1", "interstitial": {"admob": 500, "saVideo": 1, "saIntertitial": 1}, "banners": {"admobBanner": true, "saBanner": false}})",
+    };
+    for (auto& text : planted) {
+        SCOPED_TRACE(text.substr(0, 40));
+        DataDir data;
+        Publisher server;
+        server.answer("ads/config.json", {200, kConfig});
+        StoredSettings::setString("jsonversion", "v1");  // as an older build left it
+        std::ofstream(AdManager::cacheFile()) << text;
+        Start s(server);
+        s.settle();
+        EXPECT_EQ(server.requests("ads/config.json"), 2);
+        EXPECT_EQ(readFile(AdManager::cacheFile()), kConfig);
+        EXPECT_EQ(s.weights(), (std::vector<int>{60, 30, 9}));
+        EXPECT_EQ(s.setup.raised, kSetupWithAdmobBanners);
+    }
+}
+
+TEST(AdConfig, AHugeUpdateValueIsRememberedShortAndStillMatches) {
+    DataDir data;
+    Publisher server;
+    const std::string huge = R"({"update": ")" + std::string(250 * 1024, 'u') +
+                             R"(", "interstitial": {"admob": 60, "saVideo": 30, "saIntertitial": 9}, "banners": {"admobBanner": true, "saBanner": false}})";
+    server.answer("ads/config.json", {200, huge});
+    { Start first(server); first.settle(); EXPECT_EQ(first.weights(), (std::vector<int>{60, 30, 9})); }
+    EXPECT_LT(std::filesystem::file_size(data.file("settings.json")), 1024u);
+    // The same version at the next start: the cached copy is what counts.
+    const std::string edited = R"({"update": "x", "interstitial": {"admob": 1, "saVideo": 2, "saIntertitial": 3}, "banners": {"admobBanner": true, "saBanner": false}})";
+    std::ofstream(AdManager::cacheFile(), std::ios::trunc) << edited;
+    Start again(server);
+    again.settle();
+    EXPECT_EQ(again.weights(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(readFile(AdManager::cacheFile()), edited);
+}
+
 TEST(NetWorkCheck, AnnouncesOnceWhetherTheProbeGotThrough) {
     struct Case {
         bool serve;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FullDisk.h"
 #include "app/GameApp.h"
 #include "app/Messages.h"
 #include "app/PublisherSettings.h"
@@ -345,6 +346,74 @@ TEST_F(CrossPromoTest, NewVersionIsCachedNowAndEveryPictureFetchedOnTheStartThat
         EXPECT_TRUE(DataFile::exists(cacheFile(n, "8"))) << n;
         EXPECT_TRUE(DataFile::exists(cacheFile(n, "7"))) << n;  // older files stay
     }
+}
+
+TEST_F(CrossPromoTest, AListThatCouldNotBeWrittenKeepsTheOldVersionSoALaterStartWritesIt) {
+    {
+        Start first;
+        ASSERT_TRUE(ready(first));
+        settle(first, 0.5);
+    }
+    serveList("8");
+    {
+        FullDisk full(2048);  // the list does not fit; the small settings file would
+        Start second;
+        ASSERT_TRUE(ready(second));
+        settle(second, 0.5);
+    }
+    EXPECT_EQ(StoredSettings::getString(CanvasCrossPromo::kVersionKey), "7");
+    std::string cached, error;
+    ASSERT_TRUE(DataFile::readText("crosspromo.json", cached, 1 << 20, error));
+    EXPECT_EQ(json::parse(cached)["lastNetworkUpdate"], "7");
+
+    Start third;  // room again: the new list is written now, not never
+    ASSERT_TRUE(ready(third));
+    settle(third, 0.5);
+    ASSERT_TRUE(DataFile::readText("crosspromo.json", cached, 1 << 20, error));
+    EXPECT_EQ(cached, listText_);
+    EXPECT_EQ(StoredSettings::getString(CanvasCrossPromo::kVersionKey), "8");
+}
+
+TEST_F(CrossPromoTest, ACachedListThatDoesNotReadIsFetchedAgainWhateverTheVersionSays) {
+    {
+        Start first;
+        ASSERT_TRUE(ready(first));
+        settle(first, 0.5);
+    }
+    const std::string planted[] = {std::string(60000, '[') + std::string(60000, ']'), "{\"lastNetworkUpdate\": \"7\",",
+                                   "[\"7\"]"};
+    for (auto& text : planted) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::ofstream(data_ / "crosspromo.json", std::ios::trunc) << text;
+        int before = server_.requests("/promo.json");
+        Start later;
+        ASSERT_TRUE(ready(later));
+        settle(later, 0.5);
+        EXPECT_EQ(server_.requests("/promo.json") - before, 2) << "the check, and the list again for the cache";
+        std::string cached, error;
+        ASSERT_TRUE(DataFile::readText("crosspromo.json", cached, 1 << 20, error));
+        EXPECT_EQ(cached, listText_);
+        EXPECT_EQ(pictureRequests(), 31) << "the pictures of version 7 are still cached";
+    }
+}
+
+TEST_F(CrossPromoTest, AHugeVersionKeepsTheStoredSettingsSmall) {
+    const std::string huge(900 * 1024, '9');
+    serveList(huge);
+    {
+        Start first;
+        ASSERT_TRUE(ready(first));
+        settle(first, 0.5);
+        EXPECT_EQ(first.promo->jsonVersion, huge);
+    }
+    EXPECT_LT(fs::file_size(data_ / "settings.json"), 1024u);
+    EXPECT_EQ(StoredSettings::getString(CanvasCrossPromo::kVersionKey), VersionedCache::storedForm(huge));
+    for (auto& f : dataFiles()) EXPECT_LE(f.size(), 255u) << f.substr(0, 80);
+    // The next start knows the version: nothing is written or fetched again.
+    Start again;
+    ASSERT_TRUE(ready(again));
+    settle(again, 0.5);
+    EXPECT_EQ(pictureRequests(), 31);
 }
 
 TEST_F(CrossPromoTest, FailingPictureWaitsLongerBeforeEachPassAndThePanelNeverGetsReady) {

@@ -15,20 +15,13 @@
 #include "engine/KeyValueFile.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RemoteJson.h"
 #include "engine/SingleInstance.h"
-#include "engine/StoredSettings.h"
 #include "engine/VoiceHold.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
 
 namespace {
-// How the configuration's values read as text: strings as they are, true as "True".
-std::string textForm(const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
-    return v.dump();
-}
-
 bool parseInteger(const std::string& text, int& out) {
     size_t i = 0, end = text.size();
     while (i < end && std::isspace((unsigned char)text[i])) ++i;
@@ -267,15 +260,76 @@ void AdManager::OnGobackBanner() {
 
 namespace {
 const char* const kCacheName = "JsonFile.json";
+const char* const kVersionKey = "jsonversion";
+const char* const kWeightKeys[3] = {"admob", "saVideo", "saIntertitial"};
+
+// What a configuration sets, read in the order it is applied.
+struct ConfigReading {
+    int weights[3] = {0, 0, 0};  // by kWeightKeys
+    int weightsRead = 0;         // integers read before the first one that is not
+    bool weightsUsable = false;  // all three read, each 0 to 100, not all 0
+    bool admobBanner = true, saBanner = false;
+    std::string problem;  // the first thing that stops the configuration; empty when none
+};
+
+ConfigReading readConfig(const nlohmann::json& doc) {
+    ConfigReading r;
+    auto stop = [&r](const std::string& what) {
+        r.problem = "ad configuration: no usable " + what;
+        return r;
+    };
+    auto section = doc.find("interstitial");
+    if (section == doc.end() || !section->is_object()) return stop("\"interstitial\"");
+    for (const char* key : kWeightKeys) {
+        auto value = section->find(key);
+        if (value == section->end() || !parseInteger(RemoteJson::textForm(*value), r.weights[r.weightsRead]))
+            return stop(std::string("\"interstitial\" / \"") + key + "\"");
+        ++r.weightsRead;
+    }
+    // Shares of a draw from 1 to 99: anything else would send draws past every band.
+    bool inRange = true;
+    for (int w : r.weights) inRange = inRange && w >= 0 && w <= 100;
+    if (!inRange || r.weights[0] + r.weights[1] + r.weights[2] == 0) {
+        r.problem = "ad configuration: weights refused (each 0 to 100, not all 0): " + std::to_string(r.weights[0]) +
+                    " " + std::to_string(r.weights[1]) + " " + std::to_string(r.weights[2]);
+        return r;
+    }
+    r.weightsUsable = true;
+
+    auto banners = doc.find("banners");
+    if (banners == doc.end() || !banners->is_object()) return stop("\"banners\"");
+    auto admobFlag = banners->find("admobBanner");
+    auto saFlag = banners->find("saBanner");
+    if (admobFlag == banners->end()) return stop("\"banners\" / \"admobBanner\"");
+    if (saFlag == banners->end()) return stop("\"banners\" / \"saBanner\"");
+    r.admobBanner = RemoteJson::textForm(*admobFlag) == "True";
+    r.saBanner = RemoteJson::textForm(*saFlag) == "True";
+    if (!r.admobBanner && !r.saBanner) r.admobBanner = true;
+    return r;
 }
+
+// The "update" value, when there is one that reads as text.
+bool versionOf(const nlohmann::json& doc, std::string& version) {
+    auto update = doc.find("update");
+    if (update == doc.end() || !RemoteJson::isScalar(*update)) return false;
+    version = RemoteJson::textForm(*update);
+    return true;
+}
+
+// Only a configuration that would apply whole is ever cached.
+bool usableConfig(const std::string& text) {
+    nlohmann::json doc = RemoteJson::parse(text);
+    std::string version;
+    return doc.is_object() && versionOf(doc, version) && readConfig(doc).problem.empty();
+}
+}  // namespace
 
 std::string AdManager::cacheFile() { return DataFile::path(kCacheName); }
 
-// Whole or not at all: a temporary file renamed over the old copy.
-bool AdManager::writeCache(const std::string& text) { return DataFile::write(kCacheName, text.data(), text.size()); }
+VersionedCache AdManager::cache() const { return {kCacheName, kVersionKey, configMaxBytes, usableConfig}; }
 
 bool AdManager::parseInto(const std::string& text) {
-    itemData = nlohmann::json::parse(text, nullptr, false);
+    itemData = RemoteJson::parse(text);
     if (itemData.is_discarded() || !itemData.is_object()) {
         Log::line("ad configuration is not a JSON object");
         itemData = nlohmann::json();
@@ -295,27 +349,24 @@ Routine AdManager::OnCheckUpdate() {
     Log::line("good");
     std::string text = download->text();
     if (!parseInto(text)) co_return;
-    auto update = itemData.find("update");
-    if (update == itemData.end()) {
+    if (!versionOf(itemData, jsonVersion)) {
         Log::line("ad configuration has no \"update\"");
         co_return;
     }
-    jsonVersion = textForm(*update);
-    if (StoredSettings::getString("jsonversion") != jsonVersion) {
-        JsonString = text;
-        // The cache first: a version stored beside an old cache would keep the old one for good.
-        if (writeCache(text)) StoredSettings::setString("jsonversion", jsonVersion);
-    }
+    // A file that would not apply is not cached: the copy from an earlier start stays in use.
+    if (cache().update(text, jsonVersion)) JsonString = text;
     startRoutine(OnStartJson());
 }
 
 Routine AdManager::OnStartJson() {
-    std::string text, unreadable;
-    if (DataFile::exists(kCacheName) && DataFile::readText(kCacheName, text, configMaxBytes, unreadable)) {
+    std::string text;
+    if (cache().load(text)) {
         JsonString = text;
         if (parseInto(text)) OnDoneLoadedJson();
         co_return;
     }
+    // No cached copy, or one that does not read or apply: fetched again and replaced, whatever
+    // the stored version says.
     auto download = Download::get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
     co_await download->wait();
     if (!download->ok()) {
@@ -323,37 +374,24 @@ Routine AdManager::OnStartJson() {
         co_return;
     }
     JsonString = download->text();
-    writeCache(JsonString);
-    if (parseInto(JsonString)) OnDoneLoadedJson();
+    if (!parseInto(JsonString)) co_return;
+    std::string version;
+    if (versionOf(itemData, version)) cache().replace(JsonString, version);
+    OnDoneLoadedJson();
 }
 
 void AdManager::OnDoneLoadedJson() {
-    // Stops at the first bad value; what was set before it stays, and no setup follows.
-    auto missing = [](const std::string& what) { Log::line("ad configuration: no usable " + what); };
-    auto weight = [&](const char* key, int& field) {
-        auto section = itemData.find("interstitial");
-        if (section == itemData.end() || !section->is_object()) return missing("\"interstitial\""), false;
-        auto value = section->find(key);
-        int parsed = 0;
-        if (value == section->end() || !parseInteger(textForm(*value), parsed))
-            return missing(std::string("\"interstitial\" / \"") + key + "\""), false;
-        field = parsed;
-        return true;
-    };
-    if (!weight("admob", AdmobWeight) || !weight("saVideo", SuperAVideoWeight) ||
-        !weight("saIntertitial", SuperAIntertitialWeight))
-        return;
+    // Stops at the first bad value; the integers read before it stay, and no setup follows.
+    // Weights that read but are refused leave the scene's three, as a bad file does.
+    ConfigReading r = readConfig(itemData);
+    int* fields[3] = {&AdmobWeight, &SuperAVideoWeight, &SuperAIntertitialWeight};
+    if (r.weightsUsable || r.weightsRead < 3)
+        for (int k = 0; k < r.weightsRead; ++k) *fields[k] = r.weights[k];
+    if (!r.weightsUsable) return Log::line(r.problem);
     Log::line("added to load ");
-
-    auto banners = itemData.find("banners");
-    if (banners == itemData.end() || !banners->is_object()) return missing("\"banners\"");
-    auto admobFlag = banners->find("admobBanner");
-    auto saFlag = banners->find("saBanner");
-    if (admobFlag == banners->end()) return missing("\"banners\" / \"admobBanner\"");
-    if (saFlag == banners->end()) return missing("\"banners\" / \"saBanner\"");
-    admobBanner = textForm(*admobFlag) == "True";
-    saBanner = textForm(*saFlag) == "True";
-    if (!admobBanner && !saBanner) admobBanner = true;
+    if (!r.problem.empty()) return Log::line(r.problem);
+    admobBanner = r.admobBanner;
+    saBanner = r.saBanner;
     Log::line("added to load  Admob - " + yesNo(admobBanner) + " SA - " + yesNo(saBanner));
     startRoutine(DelaySetup());
     Log::line("Admob Banner : " + yesNo(admobBanner));

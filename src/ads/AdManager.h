@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Hook.h"
 #include "engine/Value.h"
+#include "engine/VersionedCache.h"
 #include "quiz/AdCheck.h"
 
 // Decides when a full-screen ad may interrupt play and which network serves it: questions and
@@ -79,7 +80,7 @@ private:
     Routine watchdog(long turn);
     bool beginTurn();
     void pauseBanner();
-    bool writeCache(const std::string& text);
+    VersionedCache cache() const;
     bool parseInto(const std::string& text);
 
     bool adShowing_ = false;

@@ -10,19 +10,18 @@
 #include "engine/KeyValueFile.h"
 #include "engine/Log.h"
 #include "engine/Pictures.h"
+#include "engine/RemoteJson.h"
 #include "engine/Platform.h"
 #include "engine/Sprite.h"
-#include "engine/StoredSettings.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "promo/CrossPromoImages.h"
 #include "promo/PromoFileName.h"
 
 namespace {
-constexpr size_t kMaxListBytes = 1u << 20;
 constexpr size_t kSlots = 32;
 
-Download::Options listOptions() { return {.maxBytes = kMaxListBytes, .timeoutSeconds = 20}; }
+Download::Options listOptions() { return {.maxBytes = CanvasCrossPromo::kMaxListBytes, .timeoutSeconds = 20}; }
 Download::Options pictureOptions() { return {.maxBytes = Pictures::Limits{}.maxBytes, .timeoutSeconds = 30}; }
 }  // namespace
 
@@ -50,10 +49,25 @@ void CanvasCrossPromo::start() {
     startRoutine(OnStart());
 }
 
-std::string CanvasCrossPromo::versionOf(const nlohmann::json& list) {
-    if (!list.is_object() || !list.contains("lastNetworkUpdate")) return "";
-    const auto& v = list["lastNetworkUpdate"];
-    return v.is_string() ? v.get<std::string>() : v.dump();
+bool CanvasCrossPromo::versionOf(const nlohmann::json& list, std::string& version) {
+    if (!list.is_object()) return false;
+    auto v = list.find("lastNetworkUpdate");
+    if (v == list.end() || !RemoteJson::isScalar(*v)) return false;
+    version = RemoteJson::textForm(*v);
+    return true;
+}
+
+// A list is cached only when it reads: an object with a version, this app's entry (if any) an object.
+bool CanvasCrossPromo::usableList(const std::string& text, const std::string& appId) {
+    nlohmann::json list = RemoteJson::parse(text);
+    std::string version;
+    if (!versionOf(list, version)) return false;
+    auto entry = list.find(appId);
+    return entry == list.end() || entry->is_object();
+}
+
+VersionedCache CanvasCrossPromo::cache() const {
+    return {kListFile, kVersionKey, kMaxListBytes, [appId = AppID](const std::string& text) { return usableList(text, appId); }};
 }
 
 std::string CanvasCrossPromo::getItem(const std::string& key) const {
@@ -61,8 +75,8 @@ std::string CanvasCrossPromo::getItem(const std::string& key) const {
     auto entry = itemData.find(AppID);
     if (entry == itemData.end() || !entry->is_object() || entry->empty()) return "";
     auto value = entry->find(key);
-    if (value == entry->end() || value->is_null()) return "";
-    return value->is_string() ? value->get<std::string>() : value->dump();
+    if (value == entry->end()) return "";
+    return RemoteJson::textForm(*value);
 }
 
 Routine CanvasCrossPromo::OnCheckUpdate() {
@@ -72,41 +86,45 @@ Routine CanvasCrossPromo::OnCheckUpdate() {
         Log::line("promo list not checked: " + d->error());
         co_return;
     }
-    auto list = nlohmann::json::parse(d->text(), nullptr, false);
-    if (list.is_discarded()) {
+    std::string version;
+    if (!versionOf(RemoteJson::parse(d->text()), version)) {
         Log::line("promo list is damaged: " + url);
         co_return;
     }
-    jsonVersion = versionOf(list);
-    if (jsonVersion == StoredSettings::getString(kVersionKey)) co_return;
-    StoredSettings::setString(kVersionKey, jsonVersion);
-    JsonString = d->text();
-    DataFile::write(kListFile, JsonString.data(), JsonString.size());
+    jsonVersion = version;
+    if (cache().update(d->text(), version)) JsonString = d->text();
 }
 
 Routine CanvasCrossPromo::OnStart() {
     ++passes;
-    std::string cached, error;
-    if (DataFile::exists(kListFile) && DataFile::readText(kListFile, cached, kMaxListBytes, error)) {
+    std::string cached;
+    if (cache().load(cached)) {
         JsonString = cached;
-        jsonVersion = versionOf(nlohmann::json::parse(JsonString, nullptr, false));
+        versionOf(RemoteJson::parse(JsonString), jsonVersion);
         OnDoneDownloadJson();
         co_return;
     }
+    // No cached list, or one that does not read: fetched again and replaced, whatever the
+    // stored version says.
     auto d = Download::get(url, listOptions());
     co_await d->wait();
     if (!d->ok()) {
         Log::line("promo list not loaded: " + d->error());
         co_return;
     }
+    std::string version;
+    if (!usableList(d->text(), AppID) || !versionOf(RemoteJson::parse(d->text()), version)) {
+        Log::line("promo list is damaged: " + url);
+        co_return;
+    }
     JsonString = d->text();
-    jsonVersion = versionOf(nlohmann::json::parse(JsonString, nullptr, false));
-    DataFile::write(kListFile, JsonString.data(), JsonString.size());
+    jsonVersion = version;
+    cache().replace(JsonString, jsonVersion);
     OnDoneDownloadJson();
 }
 
 void CanvasCrossPromo::OnDoneDownloadJson() {
-    itemData = nlohmann::json::parse(JsonString, nullptr, false);
+    itemData = RemoteJson::parse(JsonString);
     if (itemData.is_discarded() || !itemData.is_object()) {
         Log::line("promo list is damaged");
         itemData = nullptr;

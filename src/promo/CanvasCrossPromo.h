@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/RgbaImage.h"
 #include "engine/Value.h"
+#include "engine/VersionedCache.h"
 
 class Download;
 
@@ -54,6 +55,7 @@ public:
     // The list's version is stored under a key of its own: the ad configuration keeps "jsonversion".
     static constexpr const char* kVersionKey = "crosspromoversion";
     static constexpr const char* kListFile = "crosspromo.json";
+    static constexpr size_t kMaxListBytes = 1u << 20;
     // After a picture fails, the next pass waits this long; it doubles after each failure.
     static constexpr double kFirstRetry = 2;
     static constexpr double kLongestRetry = 300;
@@ -68,7 +70,9 @@ private:
     void OnDoneDownloadJson();
     void pictureDone(bool failed);
     std::string getItem(const std::string& key) const;
-    static std::string versionOf(const nlohmann::json& list);
+    static bool versionOf(const nlohmann::json& list, std::string& version);
+    static bool usableList(const std::string& text, const std::string& appId);
+    VersionedCache cache() const;
     std::string imageFile(int slot) const;
     Ref<GameObject> placeOf(int slot) const;
     void fill();
