@@ -6,6 +6,8 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "GameScene.h"
@@ -99,6 +101,14 @@ const BadFile kBadFiles[] = {
     // A link to itself cannot be opened by anyone, root included.
     {"link loop", [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }, "unreadable",
      fs::file_type::symlink},
+    // Read through it, the link once brought in a file from anywhere, with no word.
+    {"link to a file elsewhere",
+     [](const std::string& p) {
+         const std::string elsewhere = freshDataDir() + "/save.json";
+         std::ofstream(elsewhere) << "{\"music\": 1}";
+         fs::create_symlink(elsewhere, p);
+     },
+     "unreadable", fs::file_type::symlink},
     {"no read permission",
      [](const std::string& p) {
          std::ofstream(p) << "{\"music\": 1}";
@@ -194,6 +204,17 @@ TEST(Storage, SavesNeverFollowALinkPlantedInTheFolder) {
     EXPECT_EQ(KeyValueFile("t.json").getInt("music"), 1);
 }
 
+namespace {
+// Makes a file (or a link itself) look untouched for `seconds`.
+void age(const std::string& path, int seconds) {
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+}  // namespace
+
 TEST(Storage, TemporaryFilesLeftByACrashGoAtStartButWhatTheyLinkToStays) {
     const std::string dir = freshDataDir();
     const std::string outside = freshDataDir() + "/precious.txt";
@@ -202,10 +223,125 @@ TEST(Storage, TemporaryFilesLeftByACrashGoAtStartButWhatTheyLinkToStays) {
     std::ofstream(dir + "/settings.json.tmp4242") << "{";
     std::ofstream(dir + "/.write-Q1w2E3") << "png";
     fs::create_symlink(outside, dir + "/save.json.tmp-linked");
+    for (const char* left : {"save.json.tmp-k3J9aZ", "settings.json.tmp4242", ".write-Q1w2E3", "save.json.tmp-linked"})
+        age(dir + "/" + left, 120);  // a crash two minutes ago
     std::ofstream(dir + "/save.json") << "{\"music\": 1}";
     DataFolder::set(dir);
     EXPECT_EQ(entriesWith(".tmp"), 0);
     EXPECT_EQ(entriesWith(".write-"), 0);
     EXPECT_TRUE(fs::is_regular_file(outside));
     EXPECT_EQ(KeyValueFile("save.json").getInt("music"), 1);
+}
+
+TEST(Storage, ASecondCopyStartingOnTheFolderLeavesTheFirstCopysSaveInProgressAlone) {
+    const std::string dir = freshDataDir();
+    DataFolder::set(dir);
+    // The first copy is between writing its temporary file and renaming it.
+    const std::string inProgress = dir + "/save.json.tmp-Ab3dE9", justBefore = dir + "/.write-Zz9yX8";
+    std::ofstream(inProgress) << "{\"music\": 1}";
+    std::ofstream(justBefore) << "png";
+    age(justBefore, 50);
+    DataFolder::set(dir);  // the second copy starts
+    EXPECT_TRUE(fs::is_regular_file(inProgress));
+    EXPECT_TRUE(fs::is_regular_file(justBefore));
+    std::rename(inProgress.c_str(), (dir + "/save.json").c_str());
+    EXPECT_EQ(KeyValueFile("save.json").getInt("music"), 1) << "its save lands";
+}
+
+TEST(Storage, ASaveThatWouldBeTooBigToReadBackIsNotWrittenAndTheFileKeepsItsValues) {
+    DataFolder::set(freshDataDir());
+    KeyValueFile f("settings.json");
+    f.setInt("Setsound", 1);
+    Log::setEcho(false);
+    Log::take();
+    // Within the cap alone, over it with the quotes, the key and the other values.
+    f.setString("jsonversion", std::string(size_t(KeyValueFile::kMaxBytes) - 10, '7'));
+    auto lines = Log::take();
+    Log::setEcho(true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not saving settings.json: "), std::string::npos) << lines[0];
+    EXPECT_LE(fs::file_size(f.path()), uintmax_t(KeyValueFile::kMaxBytes));
+    EXPECT_EQ(f.getString("jsonversion").size(), size_t(KeyValueFile::kMaxBytes) - 10) << "kept for this session";
+    KeyValueFile next("settings.json");  // the next start
+    EXPECT_EQ(next.getInt("Setsound"), 1);
+    EXPECT_FALSE(next.has("jsonversion"));
+    EXPECT_FALSE(fs::exists(f.path() + ".damaged"));
+    f.setString("jsonversion", "4");  // a sound value saves again
+    EXPECT_EQ(KeyValueFile("settings.json").getString("jsonversion"), "4");
+}
+
+TEST(Storage, AFileDamagedAtEveryStartKeepsTheFirstCopiesAndOnlyAFew) {
+    DataFolder::set(freshDataDir());
+    const std::string path = DataFolder::get() + "/save.json";
+    for (int start = 1; start <= 6; ++start) {
+        std::ofstream(path) << "{\"start\": " << start << ", oops";
+        Log::setEcho(false);
+        EXPECT_FALSE(KeyValueFile("save.json").has("start"));
+        Log::setEcho(true);
+    }
+    auto firstLine = [](const std::string& p) {
+        std::ifstream in(p);
+        std::string text;
+        std::getline(in, text);
+        return text;
+    };
+    EXPECT_EQ(firstLine(path + ".damaged"), "{\"start\": 1, oops");
+    EXPECT_EQ(firstLine(path + ".damaged-2"), "{\"start\": 2, oops");
+    EXPECT_EQ(firstLine(path + ".damaged-" + std::to_string(KeyValueFile::kMaxSetAside)), "{\"start\": 6, oops")
+        << "the newest in the last place";
+    EXPECT_EQ(entriesWith(".damaged"), KeyValueFile::kMaxSetAside);
+}
+
+namespace {
+// Data folders the game cannot use: what it may not list, and (for root, who may list anything)
+// one whose path cannot be looked up at all.
+struct BadFolder {
+    const char* name;
+    std::function<std::string(const std::string& dir)> make;  // the data folder to use
+    bool failsForRoot;
+};
+std::string withMode(const std::string& dir, fs::perms mode) {
+    std::ofstream(dir + "/save.json") << "{\"music\": 1}";
+    fs::permissions(dir, mode);
+    return dir;
+}
+const BadFolder kBadFolders[] = {
+    {"mode 0600", [](const std::string& d) { return withMode(d, fs::perms::owner_read | fs::perms::owner_write); }, false},
+    {"mode 0400", [](const std::string& d) { return withMode(d, fs::perms::owner_read); }, false},
+    {"mode 0000", [](const std::string& d) { return withMode(d, fs::perms::none); }, false},
+    {"a link loop",
+     [](const std::string& d) {
+         fs::create_symlink("loop", d + "/loop");
+         return d + "/loop";
+     },
+     true},
+};
+}  // namespace
+
+TEST(Storage, AFolderThatCannotBeUsedIsSaidOnceAndTheGamePlaysOnWithItsValuesInMemory) {
+    for (const BadFolder& bad : kBadFolders) {
+        SCOPED_TRACE(bad.name);
+        if (!bad.failsForRoot && ::geteuid() == 0) continue;  // root lists and reads any folder
+        const std::string base = freshDataDir();
+        DataFolder::set(bad.make(base));
+        Log::setEcho(false);
+        Log::take();
+        {
+            KeyValueFile f("save.json");
+            EXPECT_FALSE(f.has("music"));  // threw filesystem_error out of the set-aside
+            f.setInt("music", 1);
+            f.setInt("music", 0);
+            EXPECT_EQ(f.getInt("music", 5), 0);
+        }
+        auto lines = Log::take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("save.json unreadable"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("not saved"), std::string::npos) << lines[0];
+
+        GameApp app({DataFolder::get(), GameScene::kSomeTicks});
+        app.start();
+        Log::setEcho(true);
+        EXPECT_EQ(app.world().sceneName(), "LevelScreen");
+        fs::permissions(base, fs::perms::owner_all);
+    }
 }

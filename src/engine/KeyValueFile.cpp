@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -21,15 +22,22 @@ bool temporaryName(const std::string& name) {
     return name.find(".json.tmp") != std::string::npos || name.rfind(".write-", 0) == 0;
 }
 
+// A temporary file is left by a crash only when it has not been touched for a while; a younger
+// one may be a save that a second copy of the game on this folder is making right now.
+constexpr time_t kStaleSeconds = 60;
+
 void removeStaleTemporaries() {
     namespace fs = std::filesystem;
     std::error_code ec;
+    const time_t now = ::time(nullptr);
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!temporaryName(name)) continue;
+        const std::string path = it->path().string();
+        if (!temporaryName(it->path().filename().string())) continue;
         // Not followed: a link planted there goes, whatever it points at stays.
-        auto type = it->symlink_status(ec).type();
-        if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(it->path(), ec);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+        if (now - st.st_mtime < kStaleSeconds) continue;
+        ::unlink(path.c_str());
     }
 }
 
@@ -65,7 +73,8 @@ std::string KeyValueFile::path() const { return DataFolder::get() + "/" + fileNa
 
 bool KeyValueFile::readText(std::string& text, std::string& problem) const {
     // Non-blocking, so a FIFO in the file's place cannot hold the start; it is no regular file.
-    int fd = ::open(path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A link is not followed: what it points at is no file of ours.
+    int fd = ::open(path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) problem = std::string("unreadable (") + std::strerror(errno) + ")";
         return false;
@@ -98,16 +107,33 @@ bool KeyValueFile::readText(std::string& text, std::string& problem) const {
     return problem.empty();
 }
 
-void KeyValueFile::setAside(const std::string& problem) {
+// The first free name of .damaged, .damaged-2, ... up to kMaxSetAside; when all are taken the
+// newest copy replaces the last one, so the first copies (the child's own values) stay and a file
+// damaged at every start does not fill the disk. Empty when the folder cannot even be looked at.
+std::string KeyValueFile::setAsideName() const {
+    namespace fs = std::filesystem;
     const std::string from = path();
-    std::string to = from + ".damaged";
-    for (int n = 2; std::filesystem::symlink_status(to).type() != std::filesystem::file_type::not_found; ++n)
-        to = from + ".damaged-" + std::to_string(n);
-    if (std::rename(from.c_str(), to.c_str()) == 0) {
+    std::string to;
+    for (int n = 1; n <= kMaxSetAside; ++n) {
+        to = from + (n == 1 ? ".damaged" : ".damaged-" + std::to_string(n));
+        std::error_code ec;
+        auto type = fs::symlink_status(to, ec).type();
+        if (type == fs::file_type::not_found) return to;
+        if (ec) return "";
+    }
+    std::error_code ignored;
+    fs::remove(to, ignored);  // a file, a link (not what it points at) or an empty folder
+    return to;
+}
+
+void KeyValueFile::setAside(const std::string& problem) {
+    const std::string to = setAsideName();
+    if (!to.empty() && std::rename(path().c_str(), to.c_str()) == 0) {
         Log::line(fileName_ + " " + problem + ": kept as " + std::filesystem::path(to).filename().string());
         syncFolder(DataFolder::get());
     } else {
         keepOff_ = true;
+        saidKeptOff_ = true;  // this line says it for every save to come
         Log::line(fileName_ + " " + problem + " and could not be set aside: it is left alone and not saved");
     }
 }
@@ -115,7 +141,7 @@ void KeyValueFile::setAside(const std::string& problem) {
 void KeyValueFile::load() {
     if (loaded_) return;
     loaded_ = true;
-    keepOff_ = false;
+    keepOff_ = saidKeptOff_ = false;
     values_.clear();
     std::string text, problem;
     if (!readText(text, problem)) {
@@ -146,7 +172,9 @@ void KeyValueFile::load() {
 
 bool KeyValueFile::save() {
     if (keepOff_) {
-        Log::line("not saving " + fileName_ + ": the file in its place is left alone");
+        // Said once: the game plays on with what it holds in memory.
+        if (!saidKeptOff_) Log::line("not saving " + fileName_ + ": the file in its place is left alone");
+        saidKeptOff_ = true;
         return false;
     }
     nlohmann::json doc = nlohmann::json::object();
@@ -156,14 +184,20 @@ bool KeyValueFile::save() {
         else
             doc[key] = std::get<std::string>(v);
     }
+    // Written in full and flushed to the disk before it replaces the old file, so a phone that
+    // dies mid-save keeps either the old settings or the new ones.
+    const std::string text = doc.dump(1) + "\n";
+    // A file too big to be read back would be set aside at the next start, its values lost.
+    if (text.size() > size_t(kMaxBytes)) {
+        Log::line("not saving " + fileName_ + ": " + std::to_string(text.size()) + " bytes, over the " +
+                  std::to_string(kMaxBytes) + " it may hold");
+        return false;
+    }
     const std::string target = path();
     // A name no one can guess, made by us alone (mkstemp opens with O_EXCL, which never follows a
     // link), so nothing planted in the folder can redirect the write.
     std::string temp = target + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    // Written in full and flushed to the disk before it replaces the old file, so a phone that
-    // dies mid-save keeps either the old settings or the new ones.
-    const std::string text = doc.dump(1) + "\n";
     bool written = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0 && ::close(fd) != 0) written = false;
     if (!written) {
