@@ -12,7 +12,7 @@ TEST(AddSubtract, LevelSevenMatchesSubtractionsOnTheLeftWithAdditionsOnTheRight)
     ASSERT_TRUE(g && g->leftBtns[0]);
     EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "ADDITION AND SUBTRACTION");
     for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_NE(s.label(g->leftBtnstext[size_t(slot)]).find(" - "), std::string::npos);
+        EXPECT_NE(s.label(g->leftBtnstext[size_t(slot)]).find(" \u2212 "), std::string::npos);
         EXPECT_NE(s.label(g->rightBtnstext[size_t(slot)]).find(" + "), std::string::npos);
         for (bool left : {true, false}) {
             auto* touch = (left ? g->leftBtns : g->rightBtns)[size_t(slot)]->get<MathEqualTouch>();

@@ -32,7 +32,7 @@ TEST(AnimalGroup, TableHoldsTheEightySixAnimalsGroupByGroup) {
                 {70, "praying mantis", "insects"},
                 {71, "alligator", "reptiles"},
                 {84, "rattlesnake", "reptiles"},
-                {85, "komodo dragon", "reptiles"}};
+                {85, "Komodo dragon", "reptiles"}};
     for (auto& r : rows) {
         EXPECT_STREQ(kAnimalRows[r.row].name, r.name) << r.row;
         EXPECT_STREQ(kAnimalRows[r.row].group, r.group) << r.row;
@@ -50,7 +50,8 @@ TEST(AnimalGroup, EveryAnimalBelongsToTheGroupItIsFiledUnder) {
     const std::map<std::string, std::set<std::string>> members = {
         {"amphibians", {"tree frog", "common toad", "hellbender", "salamander", "wood frog", "bullfrog", "surinam toad",
                         "palmate newt", "tiger salamander", "amphiuma", "tomato frog", "mudpuppy", "axolotl", "newt",
-                        "caecilian", "cane toad", "poison dart frog"}},
+                        "caecilian", "cane toad", "poison dart frog", "leopard frog", "fire salamander",
+                        "horned frog"}},
         {"mammals", {"tiger", "kangaroo", "whale", "dog", "cat", "cow", "horse", "lion", "bear", "otter", "walrus",
                      "pig", "rabbit", "elephant", "dolphin", "bat", "platypus", "seal", "mouse", "giraffe", "monkey"}},
         {"birds", {"eagle", "crow", "albatross", "kingfisher", "ostrich", "pigeon", "parrot", "woodpecker",
@@ -61,8 +62,8 @@ TEST(AnimalGroup, EveryAnimalBelongsToTheGroupItIsFiledUnder) {
                      "dragonfly", "firefly", "beetle", "fly", "praying mantis", "wasp", "cricket", "mosquito",
                      "termite", "flea", "hornet", "cicada", "aphid"}},
         {"reptiles", {"alligator", "crocodile", "turtle", "king cobra", "lizard", "chameleon", "tuatara", "gavial",
-                      "iguana", "python", "skink", "viper", "adder", "rattlesnake", "komodo dragon", "gecko",
-                      "tortoise"}},
+                      "iguana", "python", "skink", "viper", "adder", "rattlesnake", "Komodo dragon", "gecko",
+                      "tortoise", "sea turtle", "garter snake"}},
     };
     // Often taken for insects, or for fish: none of them may be filed there.
     const std::map<std::string, std::set<std::string>> notMembers = {

@@ -28,7 +28,7 @@ EquationMatchGame* gameOf(NumberScene& s, const char* name) {
     return nullptr;
 }
 
-// Numbers joined by + - x and the division sign, times and division before plus and minus, each
+// Numbers joined by + - x, the times, minus and division signs, times and division before plus and minus, each
 // left to right; the closing "=" ends the expression.
 double evaluate(const std::string& s) {
     std::vector<double> numbers;
@@ -50,6 +50,12 @@ double evaluate(const std::string& s) {
         } else if (s.compare(i, 2, "\xC3\xB7") == 0) {
             ops.push_back('/');
             i += 2;
+        } else if (s.compare(i, 2, "\xC3\x97") == 0) {  // the times sign
+            ops.push_back('x');
+            i += 2;
+        } else if (s.compare(i, 3, "\xE2\x88\x92") == 0) {  // the minus sign
+            ops.push_back('-');
+            i += 3;
         } else {
             throw std::runtime_error("operator or a closing '=' expected in " + s);
         }
@@ -81,6 +87,8 @@ TEST(EquationTables, TheEvaluatorReadsTheLabelsTheWayAChildDoes) {
     EXPECT_EQ(evaluate("21 - 10 ="), 11);
     EXPECT_EQ(evaluate("5 + 23 ="), 28);
     EXPECT_EQ(evaluate("6 x 5 ="), 30);
+    EXPECT_EQ(evaluate("6 \xC3\x97 5 ="), 30);
+    EXPECT_EQ(evaluate("21 \xE2\x88\x92 10 ="), 11);
     EXPECT_EQ(evaluate("60 \xC3\xB7 2 ="), 30);
     EXPECT_EQ(evaluate("2 + 3 x 4 ="), 14);
     EXPECT_EQ(evaluate("10 - 2 - 3 ="), 5);

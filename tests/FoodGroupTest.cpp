@@ -18,11 +18,11 @@ TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroup) {
         const char* name;
         const char* group;
     } rows[] = {{0, "apple", "Fruit"},          {13, "pineapple", "Fruit"},     {14, "broccoli", "Vegetable"},
-                {26, "bok choy", "Vegetable"},  {28, "cucumbers", "Vegetable"}, {29, "amaranth", "Grain"},
-                {40, "cornbread", "Grain"},      {42, "grits", "Grain"},         {43, "beef", "Protein"},
-                {50, "tuna", "Protein"},        {56, "cashews", "Protein"},     {57, "butter", "Dairy"},
-                {63, "butter blends", "Dairy"}, {64, "milk", "Dairy"},          {65, "mozzarella", "Dairy"},
-                {67, "cream", "Dairy"}};
+                {26, "cauliflower", "Vegetable"},  {28, "cucumbers", "Vegetable"}, {29, "bread", "Grain"},
+                {40, "cornbread", "Grain"},      {42, "white rice", "Grain"},         {43, "beef", "Protein"},
+                {50, "tuna", "Protein"},        {56, "cashews", "Protein"},     {57, "string cheese", "Dairy"},
+                {63, "frozen yogurt", "Dairy"}, {64, "milk", "Dairy"},          {65, "mozzarella", "Dairy"},
+                {67, "milkshake", "Dairy"}};
     for (auto& r : rows) {
         EXPECT_STREQ(kFoodRows[r.row].name, r.name) << r.row;
         EXPECT_STREQ(kFoodRows[r.row].group, r.group) << r.row;
@@ -34,28 +34,34 @@ TEST(FoodGroup, EveryDrawShowsSixFoodsWithTheAskedGroupsOnesMarkedRight) {
     checkGroupDraws(g);
 }
 
-// The five food groups as a nutrition chart files the foods, kept here apart from the game's table,
-// with drinks and foods children often take for dairy.
+// The five food groups as the US food guide files the foods, kept here apart from the game's
+// table. Its dairy group is milk and the foods made from milk that keep its calcium; butter and
+// cream are not in it. Beans, peas and lentils count in two groups (vegetables and protein), so
+// they would be a right answer in either and can never be a wrong one: the table holds none.
 TEST(FoodGroup, EveryFoodBelongsToTheGroupItIsFiledUnder) {
     const std::map<std::string, std::set<std::string>> members = {
         {"Fruit", {"apple", "apricot", "banana", "cherry", "grape", "kiwi", "lemon", "mango", "nectarines", "orange",
                    "peaches", "pear", "papaya", "pineapple", "plum", "strawberry", "watermelon"}},
-        {"Vegetable", {"broccoli", "cabbage", "carrots", "spinach", "taro", "cassava", "beets", "eggplant", "okra",
-                       "onions", "zucchini", "celery", "bok choy", "pumpkin", "cucumbers", "peas", "lettuce"}},
-        {"Grain", {"amaranth", "brown rice", "buckwheat", "bulgur", "millet", "oatmeal", "popcorn", "rolled oats",
-                   "quinoa", "sorghum", "triticale", "cornbread", "noodles", "grits", "bread", "pasta", "barley"}},
-        {"Protein", {"beef", "ham", "lamb", "veal", "soybeans", "white beans", "black beans", "tuna", "peanuts",
-                     "pistachios", "shrimp", "crab", "squid", "cashews", "chicken", "eggs", "tofu", "lentils"}},
-        {"Dairy", {"butter", "cheese", "ice cream", "yogurt", "ice milk", "cottage cheese", "butter blends", "milk",
-                   "mozzarella", "goat milk", "cream", "cheddar", "buttermilk", "kefir"}},
+        {"Vegetable", {"broccoli", "cabbage", "carrots", "spinach", "potatoes", "lettuce", "beets", "eggplant",
+                       "peppers", "onions", "zucchini", "celery", "cauliflower", "pumpkin", "cucumbers", "corn"}},
+        {"Grain", {"bread", "brown rice", "bagels", "pasta", "crackers", "oatmeal", "popcorn", "rolled oats",
+                   "spaghetti", "tortillas", "cereal", "cornbread", "noodles", "white rice", "barley"}},
+        {"Protein", {"beef", "ham", "lamb", "chicken", "eggs", "turkey", "salmon", "tuna", "peanuts", "pistachios",
+                     "shrimp", "crab", "pork", "cashews"}},
+        {"Dairy", {"string cheese", "cheese", "ice cream", "yogurt", "chocolate milk", "cottage cheese",
+                   "frozen yogurt", "milk", "mozzarella", "goat milk", "milkshake", "cheddar", "buttermilk", "kefir"}},
     };
-    const std::set<std::string> notDairy = {"coffee", "teas", "tea", "eggs", "soy sauce", "coconut", "peanut butter"};
+    const std::set<std::string> notDairy = {"butter", "butter blends", "cream", "cream cheese", "sour cream",
+                                            "coffee", "teas", "tea", "eggs", "soy sauce", "coconut", "peanut butter"};
+    const std::set<std::string> inTwoGroups = {"soybeans", "white beans", "black beans", "kidney beans", "lentils",
+                                               "chickpeas", "split peas", "edamame", "pinto beans"};
     std::set<std::string> groups;
     for (int i = 0; i < kFoodRowCount; ++i) {
         const GroupRow& r = kFoodRows[i];
         groups.insert(r.group);
         ASSERT_TRUE(members.count(r.group)) << r.group;
         EXPECT_TRUE(members.at(r.group).count(r.name)) << r.name << " is not in the " << r.group << " group";
+        EXPECT_FALSE(inTwoGroups.count(r.name)) << r.name << " would be right for two groups";
         if (r.group == std::string("Dairy")) {
             EXPECT_FALSE(notDairy.count(r.name)) << r.name;
         }

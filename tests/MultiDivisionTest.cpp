@@ -20,7 +20,7 @@ TEST(MultiDivision, LevelEightMatchesDivisionsOnTheLeftWithProductsOnTheRight) {
     EXPECT_EQ(QuestionManager::titleLine(s.world())->text, "MULTIPLICATION AND DIVISION");
     for (int slot = 0; slot < 4; ++slot) {
         EXPECT_NE(s.label(g->leftBtnstext[size_t(slot)]).find(" " + kDivide + " "), std::string::npos);
-        EXPECT_NE(s.label(g->rightBtnstext[size_t(slot)]).find(" x "), std::string::npos);
+        EXPECT_NE(s.label(g->rightBtnstext[size_t(slot)]).find(" \u00D7 "), std::string::npos);
         EXPECT_EQ(g->leftBtns[size_t(slot)]->get<MathEqualTouch>()->currentGame, "multidivision");
     }
     s.tap(g->leftBtns[1].get());
@@ -50,7 +50,7 @@ TEST(MultiDivision, TwoEquationsOfEqualValuePairWhicheverRowsTheyComeFrom) {
     const int sixFive = slotOf(0), ninetyThree = slotOf(13);
     ASSERT_GE(sixFive, 0);
     ASSERT_GE(ninetyThree, 0);
-    ASSERT_EQ(s.label(g->rightBtnstext[size_t(sixFive)]), "6 x 5 =");
+    ASSERT_EQ(s.label(g->rightBtnstext[size_t(sixFive)]), "6 \u00D7 5 =");
     ASSERT_EQ(s.label(g->leftBtnstext[size_t(ninetyThree)]), "90 " + kDivide + " 3 =");
 
     s.tap(g->rightBtns[size_t(sixFive)].get());

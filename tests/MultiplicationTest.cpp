@@ -56,7 +56,7 @@ TEST(Multiplication, TheGridHoldsFiveColumnNumbersFourRowsAndTwentyHiddenProduct
         EXPECT_EQ(s.label(g->textBottom[size_t(r)]), std::to_string(g->botNum[size_t(r)]));
         EXPECT_EQ(g->textBottom[size_t(r)]->worldPosition(), (Vec2{-2.3f, Multiplication::kRowY[r]}));
     }
-    EXPECT_EQ(s.label(g->symbol), "x");
+    EXPECT_EQ(s.label(g->symbol), "\u00D7");
 
     GameObject* grid = g->table.get();
     ASSERT_TRUE(grid);

@@ -260,7 +260,7 @@ TEST_F(SdlBackendTest, FadedInactiveAndHiddenThingsAreNotDrawn) {
 }
 
 TEST_F(SdlBackendTest, DivisionAndMultiplicationSignsRender) {
-    EXPECT_TRUE(SdlTextCache::canShow("12 ÷ 4 = 3, 2 × 3 = 6"));
+    EXPECT_TRUE(SdlTextCache::canShow("12 ÷ 4 = 3, 2 × 3 = 6, 7 − 2 = 5"));
     EXPECT_FALSE(SdlTextCache::canShow("\xEE\x80\x80")) << "a private-use character has no glyph, so the check can fail";
 
     World blank;

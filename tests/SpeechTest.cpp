@@ -78,6 +78,7 @@ TEST(ReadingNormalizer, TurnsWhatIsShownIntoWhatIsSaid) {
         {"It is -5 outside", "It is minus five outside"},
         // signs
         {"24 - 1 =", "twenty four minus one equals"},
+        {"24 \xE2\x88\x92 1 =", "twenty four minus one equals"},
         {"24-1", "twenty four minus one"},
         {"30 \xE2\x80\x93 2 =", "thirty minus two equals"},
         {"16 + 7 =", "sixteen plus seven equals"},

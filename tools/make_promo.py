@@ -90,9 +90,9 @@ APPS = [
      "<polygon points='90,66 112,48 112,84' fill='#FF8A65'/><circle cx='46' cy='60' r='5' fill='#2D2A50'/>"),
     ("Number Nest", "#A1887F", "<ellipse cx='64' cy='70' rx='30' ry='38' fill='#FFF8E1'/>"
      + text(64, 86, 44, "3")),
-    ("Moon Maths", "#303F9F", "<circle cx='64' cy='64' r='38' fill='#FFF59D'/><circle cx='82' cy='52' r='34' fill='#303F9F'/>"
+    ("Moon Math", "#303F9F", "<circle cx='64' cy='64' r='38' fill='#FFF59D'/><circle cx='82' cy='52' r='34' fill='#303F9F'/>"
      + star(92, 88, 12, "#FFFFFF")),
-    ("Colour Cove", "#FFFFFF", "<circle cx='46' cy='50' r='20' fill='#EF5350'/><circle cx='82' cy='50' r='20' fill='#42A5F5'/>"
+    ("Color Cove", "#FFFFFF", "<circle cx='46' cy='50' r='20' fill='#EF5350'/><circle cx='82' cy='50' r='20' fill='#42A5F5'/>"
      "<circle cx='64' cy='82' r='20' fill='#FFCA28'/>"),
     ("Word Woods", "#81C784", "<rect x='56' y='74' width='16' height='34' fill='#795548'/>"
      "<polygon points='64,16 104,80 24,80' fill='#2E7D32'/>"),

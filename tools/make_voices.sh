@@ -45,16 +45,16 @@ say questions/multiply           "Let's practice multiplying!"
 # Praise
 i=1
 for line in "Great job!" "Well done!" "You got it!" "Awesome!" "Super!" \
-            "Fantastic!" "That's right!" "Brilliant!" "You're a star!"; do
+            "Fantastic!" "That's right!" "Excellent!" "You're a star!"; do
     say "positive/positive-$i" "$line"; i=$((i + 1))
 done
 
 # Gentle encouragement after a wrong answer
 i=1
-for line in "Try again!" "Almost! Have another go." "Oops, not that one." \
+for line in "Try again!" "Almost! Try one more time." "Oops, not that one." \
             "Keep trying!" "You can do it!" "Nearly there! Try once more." \
             "Good try! Let's try again." "Hmm, not quite." \
-            "Have another look." "That's okay, try again!" \
+            "Take another look." "That's okay, try again!" \
             "So close! Give it another try."; do
     say "negative/negative-$i" "$line"; i=$((i + 1))
 done

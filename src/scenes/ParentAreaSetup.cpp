@@ -153,7 +153,7 @@ void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
     const char* lines[] = {
         "Bright Owl, a learning game by the Bright Owl team",
         "Pictures drawn for the game",
-        "Voice: the flite speech synthesiser",
+        "Voice: the flite speech synthesizer",
         "Music played with the FluidR3 GM sound font",
         "Letters: Andika, SIL Open Font License",
     };

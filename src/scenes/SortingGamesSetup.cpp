@@ -81,7 +81,7 @@ void Scenes::addSortingGames(GameObject& gameManager) {
     words->btnPrefab = tapButton("vocabulary", kWordButton);
     words->textprefab = label(Look::kLabelSize);
     words->OnGameTitle = GameRegistry::titleOf("Vocabulary");
-    words->OnQuestionText = "Tap the 3 words made from the letters of the big word.";
+    words->OnQuestionText = "Tap the three words made from the letters of the big word.";
 
     auto* oddEven = addQuizGame<OddEven>(gameManager, 1.0f);
     oddEven->circle = tapCircle("oddeven");

@@ -5,7 +5,7 @@
 const ContentTable& ContextClues::table() {
     static const ContentTable rows = {
         {"amusement", "The clown's tricks gave the children great ", "."},
-        {"attach", "Use a paperclip to ", " the note to your homework."},
+        {"attach", "Use a paper clip to ", " the note to your homework."},
         {"timid", "The ", " mouse was too shy to come out of its hole."},
         {"determination", "Mia fell off her bike again and again, but with great ", " she never gave up."},
         {"prescription", "The doctor wrote a ", " for medicine to help my cough."},

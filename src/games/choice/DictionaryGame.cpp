@@ -16,7 +16,7 @@ const ContentTable& DictionaryGame::table() {
         {"vivid", "very bright or colorful"},
         {"approach", "to come closer"},
         {"narrator", "someone who tells a story"},
-        {"mutter", "to speak quietly and unclearly"},
+        {"mutter", "to speak in a low voice that is hard to understand"},
         {"rebel", "to refuse to obey the people in charge"},
         {"withdraw", "to take out or remove"},
         {"refresh", "to make cool, clean or full of energy again"},

@@ -164,8 +164,8 @@ std::optional<int> EquationMatchGame::valueOf(const std::string& equation) {
     std::string op, equals, rest;
     if (!(in >> a >> op >> b >> equals) || equals != "=" || (in >> rest)) return std::nullopt;
     if (op == "+") return int(a + b);
-    if (op == "-") return int(a - b);
-    if (op == "x") return int(a * b);
+    if (op == "-" || op == "\u2212") return int(a - b);
+    if (op == "x" || op == "\u00d7") return int(a * b);
     if (op == "\u00f7" && b != 0 && a % b == 0) return int(a / b);
     return std::nullopt;
 }

@@ -55,7 +55,7 @@ void Multiplication::SetupQuestion() {
     for (int c = 0; c < kColumns; ++c)
         textTop[size_t(c)] = sideLabel(std::to_string(topNum[size_t(c)]), {kColumnX[c], kColumnY});
     for (int r = 0; r < kRows; ++r) textBottom[size_t(r)] = sideLabel(std::to_string(botNum[size_t(r)]), {kRowX, kRowY[r]});
-    symbol = sideLabel("x", kSymbolAt);
+    symbol = sideLabel("\u00D7", kSymbolAt);
 
     for (int i = 0; i < kBoxes; ++i) createBox(i);
     if (boxCount_ < kBoxes) Log::line("Multiplication: " + std::to_string(kBoxes - boxCount_) + " boxes missing");

@@ -4,10 +4,10 @@
 // The animals and their groups, stored group by group.
 inline constexpr GroupRow kAnimalRows[] = {
     // amphibians, rows 0 to 12
-    {"tree frog", "amphibians"}, {"common toad", "amphibians"}, {"hellbender", "amphibians"},
+    {"tree frog", "amphibians"}, {"common toad", "amphibians"}, {"newt", "amphibians"},
     {"salamander", "amphibians"}, {"wood frog", "amphibians"}, {"bullfrog", "amphibians"},
-    {"surinam toad", "amphibians"}, {"palmate newt", "amphibians"}, {"tiger salamander", "amphibians"},
-    {"amphiuma", "amphibians"}, {"tomato frog", "amphibians"}, {"mudpuppy", "amphibians"},
+    {"poison dart frog", "amphibians"}, {"leopard frog", "amphibians"}, {"tiger salamander", "amphibians"},
+    {"fire salamander", "amphibians"}, {"tomato frog", "amphibians"}, {"horned frog", "amphibians"},
     {"axolotl", "amphibians"},
     // mammals, rows 13 to 27
     {"tiger", "mammals"}, {"kangaroo", "mammals"}, {"whale", "mammals"}, {"dog", "mammals"},
@@ -22,7 +22,7 @@ inline constexpr GroupRow kAnimalRows[] = {
     // fish, rows 43 to 55
     {"eel", "fish"}, {"shark", "fish"}, {"goldfish", "fish"}, {"swordfish", "fish"},
     {"marlin", "fish"}, {"tuna", "fish"}, {"salmon", "fish"}, {"clownfish", "fish"},
-    {"stingray", "fish"}, {"queenfish", "fish"}, {"guppy", "fish"}, {"catfish", "fish"},
+    {"stingray", "fish"}, {"trout", "fish"}, {"guppy", "fish"}, {"catfish", "fish"},
     {"angelfish", "fish"},
     // insects, rows 56 to 70
     {"wasp", "insects"}, {"cockroach", "insects"}, {"ant", "insects"}, {"cricket", "insects"},
@@ -31,8 +31,8 @@ inline constexpr GroupRow kAnimalRows[] = {
     {"beetle", "insects"}, {"fly", "insects"}, {"praying mantis", "insects"},
     // reptiles, rows 71 to 85
     {"alligator", "reptiles"}, {"crocodile", "reptiles"}, {"turtle", "reptiles"}, {"king cobra", "reptiles"},
-    {"lizard", "reptiles"}, {"chameleon", "reptiles"}, {"tuatara", "reptiles"}, {"gavial", "reptiles"},
-    {"iguana", "reptiles"}, {"python", "reptiles"}, {"skink", "reptiles"}, {"viper", "reptiles"},
-    {"adder", "reptiles"}, {"rattlesnake", "reptiles"}, {"komodo dragon", "reptiles"},
+    {"lizard", "reptiles"}, {"chameleon", "reptiles"}, {"tortoise", "reptiles"}, {"gecko", "reptiles"},
+    {"iguana", "reptiles"}, {"python", "reptiles"}, {"sea turtle", "reptiles"}, {"viper", "reptiles"},
+    {"garter snake", "reptiles"}, {"rattlesnake", "reptiles"}, {"Komodo dragon", "reptiles"},
 };
 inline constexpr int kAnimalRowCount = int(sizeof(kAnimalRows) / sizeof(kAnimalRows[0]));

@@ -10,22 +10,22 @@ inline constexpr GroupRow kFoodRows[] = {
     {"papaya", "Fruit"}, {"pineapple", "Fruit"},
     // Vegetable, rows 14 to 28
     {"broccoli", "Vegetable"}, {"cabbage", "Vegetable"}, {"carrots", "Vegetable"}, {"spinach", "Vegetable"},
-    {"taro", "Vegetable"}, {"cassava", "Vegetable"}, {"beets", "Vegetable"}, {"eggplant", "Vegetable"},
-    {"okra", "Vegetable"}, {"onions", "Vegetable"}, {"zucchini", "Vegetable"}, {"celery", "Vegetable"},
-    {"bok choy", "Vegetable"}, {"pumpkin", "Vegetable"}, {"cucumbers", "Vegetable"},
+    {"potatoes", "Vegetable"}, {"lettuce", "Vegetable"}, {"beets", "Vegetable"}, {"eggplant", "Vegetable"},
+    {"peppers", "Vegetable"}, {"onions", "Vegetable"}, {"zucchini", "Vegetable"}, {"celery", "Vegetable"},
+    {"cauliflower", "Vegetable"}, {"pumpkin", "Vegetable"}, {"cucumbers", "Vegetable"},
     // Grain, rows 29 to 42
-    {"amaranth", "Grain"}, {"brown rice", "Grain"}, {"buckwheat", "Grain"}, {"bulgur", "Grain"},
-    {"millet", "Grain"}, {"oatmeal", "Grain"}, {"popcorn", "Grain"}, {"rolled oats", "Grain"},
-    {"quinoa", "Grain"}, {"sorghum", "Grain"}, {"triticale", "Grain"}, {"cornbread", "Grain"},
-    {"noodles", "Grain"}, {"grits", "Grain"},
+    {"bread", "Grain"}, {"brown rice", "Grain"}, {"bagels", "Grain"}, {"pasta", "Grain"},
+    {"crackers", "Grain"}, {"oatmeal", "Grain"}, {"popcorn", "Grain"}, {"rolled oats", "Grain"},
+    {"spaghetti", "Grain"}, {"tortillas", "Grain"}, {"cereal", "Grain"}, {"cornbread", "Grain"},
+    {"noodles", "Grain"}, {"white rice", "Grain"},
     // Protein, rows 43 to 56
-    {"beef", "Protein"}, {"ham", "Protein"}, {"lamb", "Protein"}, {"veal", "Protein"},
-    {"soybeans", "Protein"}, {"white beans", "Protein"}, {"black beans", "Protein"}, {"tuna", "Protein"},
+    {"beef", "Protein"}, {"ham", "Protein"}, {"lamb", "Protein"}, {"chicken", "Protein"},
+    {"eggs", "Protein"}, {"turkey", "Protein"}, {"salmon", "Protein"}, {"tuna", "Protein"},
     {"peanuts", "Protein"}, {"pistachios", "Protein"}, {"shrimp", "Protein"}, {"crab", "Protein"},
-    {"squid", "Protein"}, {"cashews", "Protein"},
+    {"pork", "Protein"}, {"cashews", "Protein"},
     // Dairy, rows 57 to 67
-    {"butter", "Dairy"}, {"cheese", "Dairy"}, {"ice cream", "Dairy"}, {"yogurt", "Dairy"},
-    {"ice milk", "Dairy"}, {"cottage cheese", "Dairy"}, {"butter blends", "Dairy"}, {"milk", "Dairy"},
-    {"mozzarella", "Dairy"}, {"goat milk", "Dairy"}, {"cream", "Dairy"},
+    {"string cheese", "Dairy"}, {"cheese", "Dairy"}, {"ice cream", "Dairy"}, {"yogurt", "Dairy"},
+    {"chocolate milk", "Dairy"}, {"cottage cheese", "Dairy"}, {"frozen yogurt", "Dairy"}, {"milk", "Dairy"},
+    {"mozzarella", "Dairy"}, {"goat milk", "Dairy"}, {"milkshake", "Dairy"},
 };
 inline constexpr int kFoodRowCount = int(sizeof(kFoodRows) / sizeof(kFoodRows[0]));
