@@ -49,7 +49,7 @@ void BM_SetupQuestion(benchmark::State& state) {
     int64_t seed = 0;
     std::vector<double> micros;
     for (auto _ : state) {
-        Clock::fix(kTicks + (seed++) * 9973);
+        scene.app.world().clock().fix(kTicks + (seed++) * 9973);
         auto t0 = std::chrono::steady_clock::now();
         game->SetupQuestion();
         auto t1 = std::chrono::steady_clock::now();

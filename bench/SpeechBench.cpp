@@ -34,7 +34,7 @@ const std::map<std::string, std::string>& longestLines() {
             if (!game) continue;
             std::string& longest = out[game->typeName()];
             for (int q = 0; q < kQuestions; ++q) {
-                Clock::fix(kTicks + q * 9973);
+                app.world().clock().fix(kTicks + q * 9973);
                 game->SetupQuestion();
                 const std::string& line = QuestionAnswerAudio::in(app.world())->spokenLine;
                 if (line.size() > longest.size()) longest = line;

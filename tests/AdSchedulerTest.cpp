@@ -131,7 +131,7 @@ TEST(AdScheduler, DrawsFallInTheirBandsWithEachBoundInTheEarlierBand) {
         s.online();
         s.ready();
         s.bothLoaded();
-        seedForDraw(c.draw);
+        seedForDraw(s.world, c.draw);
         EXPECT_TRUE(s.ads->OnCheckAds()) << c.draw;
         EXPECT_EQ(s.ads->randomAd, c.draw);
         EXPECT_TRUE(s.logged(c.line)) << c.draw;
@@ -159,7 +159,7 @@ TEST(AdScheduler, ADrawnNetworkWithNothingLoadedAsksForALoadAndPlayGoesOn) {
         size_t admobBefore = s.admobClient.last->requests.size();
         size_t videoBefore = s.saClient.videoFormat.loads.size();
         size_t interBefore = s.saClient.interstitialFormat.loads.size();
-        seedForDraw(c.draw);
+        seedForDraw(s.world, c.draw);
         EXPECT_FALSE(s.ads->OnCheckAds()) << c.draw;
         EXPECT_TRUE(s.ads->isAdsReady) << "readiness stays for the next question";
         EXPECT_EQ(s.admobClient.last->requests.size() - admobBefore, size_t(c.admobLoads)) << c.draw;
@@ -175,7 +175,7 @@ TEST(AdScheduler, AllWeightsZeroRaisesTheAdmobShowAndNeverClearsReadiness) {
     zero.ready();
     zero.ads->AdmobWeight = zero.ads->SuperAIntertitialWeight = zero.ads->SuperAVideoWeight = 0;
     for (int draw : {1, 50, 99}) {
-        seedForDraw(draw);
+        seedForDraw(zero.world, draw);
         EXPECT_FALSE(zero.ads->OnCheckAds());
         EXPECT_TRUE(zero.ads->isAdsReady);
     }
@@ -192,7 +192,7 @@ TEST(AdScheduler, AdmobWeightOf99TakesEveryDraw) {
     all.ads->SuperAIntertitialWeight = all.ads->SuperAVideoWeight = 0;
     for (int draw : {1, 98, 99}) {
         all.ready();
-        seedForDraw(draw);
+        seedForDraw(all.world, draw);
         all.admob->admobInterstitualReceived = true;
         EXPECT_TRUE(all.ads->OnCheckAds()) << draw;
         all.admobClient.last->OnAdClosed.fire();
@@ -208,7 +208,7 @@ TEST(AdScheduler, OfflineEveryCheckSaysNoWhileCreditStillAccumulates) {
     s.bothLoaded();
     s.ready();
     for (int draw : {1, 60, 90}) {
-        seedForDraw(draw);
+        seedForDraw(s.world, draw);
         EXPECT_FALSE(s.ads->OnCheckAds());
         EXPECT_EQ(s.ads->randomAd, draw) << "the draw is made on every call";
     }
@@ -246,7 +246,7 @@ TEST(AdScheduler, OnlineSceneThresholdShowsAtOnceAndClearsTheScenePoints) {
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     EXPECT_EQ(s.admobClient.last->shows, 0);
-    seedForDraw(10);
+    seedForDraw(s.world, 10);
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     EXPECT_EQ(s.admobClient.last->shows, 1);
     EXPECT_EQ(s.ads->scenePoints, 0.0f);
@@ -294,7 +294,7 @@ TEST(AdScheduler, CloseWithoutAGameManagerStartsNoQuestionButResetsTheCredit) {
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     s.world.bus().send(nullptr, Msg::QuestionOver, 1.0f);
-    seedForDraw(60);
+    seedForDraw(s.world, 60);
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     ASSERT_EQ(s.saClient.interstitialFormat.plays.size(), 1u);
     s.world.bus().send(nullptr, Msg::QuestionOver, 1.0f);
@@ -316,7 +316,7 @@ TEST(AdScheduler, AnAdStartedOnASceneChangeKeepsTheNextScenesFirstQuestionWaitin
     s.bothLoaded();
     int setups = s.game->setups;
     for (int i = 0; i < 2; ++i) s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
-    seedForDraw(10);
+    seedForDraw(s.world, 10);
     s.world.bus().send(nullptr, Msg::SceneOver, 1.0f);
     ASSERT_TRUE(s.ads->adShowing());
     // The new scene asks while the ad is still up: it waits instead of starting beneath it.
@@ -373,7 +373,7 @@ TEST(AdScheduler, WatchdogEndsAnAdTurnThatNeverClosesAndALateCloseStartsNoSecond
     // A turn that closes in time leaves no watchdog behind.
     s.ready();
     s.admob->admobInterstitualReceived = true;
-    seedForDraw(10);
+    seedForDraw(s.world, 10);
     ASSERT_TRUE(s.ads->OnCheckAds());
     s.admobClient.last->OnAdClosed.fire();
     runFor(s.world, 61);

@@ -197,12 +197,12 @@ inline void runFor(World& w, double seconds) {
     for (long i = 0; i < frames; ++i) w.frame(kFrame);
 }
 
-// Seeds the shared generator so that its next range(1, 99) is `draw`.
-inline void seedForDraw(int draw) {
+// Seeds the world's generator so that its next range(1, 99) is `draw`.
+inline void seedForDraw(World& w, int draw) {
     for (uint32_t seed = 0;; ++seed) {
-        Random::seed(seed);
-        if (Random::range(1, 99) == draw) {
-            Random::seed(seed);
+        w.random().seed(seed);
+        if (w.random().range(1, 99) == draw) {
+            w.random().seed(seed);
             return;
         }
     }

@@ -40,7 +40,8 @@ TEST(AnimalGroup, TableHoldsTheEightySixAnimalsGroupByGroup) {
 }
 
 TEST(AnimalGroup, EveryDrawShowsSixAnimalsWithTheAskedGroupsOnesMarkedRight) {
-    AnimalGroup g;
+    World w;
+    AnimalGroup& g = loneGame<AnimalGroup>(w);
     checkGroupDraws(g);
 }
 
@@ -84,10 +85,11 @@ TEST(AnimalGroup, EveryAnimalBelongsToTheGroupItIsFiledUnder) {
 }
 
 TEST(AnimalGroup, InstructionNamesTheGroup) {
-    AnimalGroup g;
+    World w;
+    AnimalGroup& g = loneGame<AnimalGroup>(w);
     std::set<std::string> seen;
     for (uint32_t seed = 0; seed < 300; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         EXPECT_EQ(q.instruction, "Tap the animals that are " + g.group + ".");
         seen.insert(q.instruction);
@@ -97,10 +99,11 @@ TEST(AnimalGroup, InstructionNamesTheGroup) {
 }
 
 TEST(AnimalGroup, DolphinIsAMammalRightInAMammalsQuestionAndNeverWrongThere) {
-    AnimalGroup g;
+    World w;
+    AnimalGroup& g = loneGame<AnimalGroup>(w);
     int shownRight = 0;
     for (uint32_t seed = 0; seed < 6000; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         if (g.group != "mammals") continue;
         for (int i = 0; i < 6; ++i)

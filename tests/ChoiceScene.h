@@ -38,7 +38,7 @@ public:
     }
     // A fresh question at a given clock, set up directly (no frames run).
     void setupAt(int64_t ticks) {
-        Clock::fix(ticks);
+        world().clock().fix(ticks);
         game->SetupQuestion();
     }
 

@@ -193,8 +193,8 @@ protected:
         const double end = w.time() + seconds - 1e-9;
         while (!done()) {
             if (w.time() >= end || std::chrono::steady_clock::now() > deadline) return done();
-            while (Downloads::running() > 0 && std::chrono::steady_clock::now() < deadline) {
-                Downloads::pump();
+            while (w.downloads().running() > 0 && std::chrono::steady_clock::now() < deadline) {
+                w.downloads().pump();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
             w.frame(frame);

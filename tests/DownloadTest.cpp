@@ -217,7 +217,7 @@ struct Fetcher : Component {
     bool doneWhenResumed = false;
     std::string body;
     Routine fetch(std::string url) {
-        download = Download::get(url);
+        download = world().downloads().get(url);
         co_await waitFor(*download);
         resumed = true;
         doneWhenResumed = download->done();
@@ -225,7 +225,7 @@ struct Fetcher : Component {
     }
     // Here only the routine holds the download.
     Routine fetchQuietly(std::string url, bool* finished) {
-        auto d = Download::get(url);
+        auto d = world().downloads().get(url);
         co_await d->wait();
         *finished = true;
     }
@@ -235,16 +235,16 @@ struct Fetcher : Component {
 TEST(DownloadFile, ReadsTheWholeFileAsTextAndBytes) {
     TempDir dir;
     const std::string content("owl\0\x01\xff\nnight", 13);
-    auto d = Download::get("file://" + dir.write("owl.bin", content));
-    EXPECT_FALSE(d->done()) << "a download finishes on a frame, never inside get()";
     World w;
+    auto d = w.downloads().get("file://" + dir.write("owl.bin", content));
+    EXPECT_FALSE(d->done()) << "a download finishes on a frame, never inside get()";
     ASSERT_TRUE(runUntil(w, nullptr, [&] { return d->done(); }));
     EXPECT_EQ(d->error(), "");
     EXPECT_TRUE(d->ok());
     EXPECT_EQ(d->text(), content);
     EXPECT_EQ(bytesText(d->bytes()), content);
     EXPECT_DOUBLE_EQ(d->progress(), 1.0);
-    EXPECT_EQ(Downloads::running(), 0u);
+    EXPECT_EQ(w.downloads().running(), 0u);
 }
 
 TEST(DownloadFile, FailuresAndLimits) {
@@ -279,9 +279,9 @@ TEST(DownloadFile, FailuresAndLimits) {
         {dir.path() + "/thousand", 1000, "unsupported address", 0},
         {"", 1000, "unsupported address", 0},
     };
-    std::vector<std::shared_ptr<Download>> downloads;
-    for (const Case& c : cases) downloads.push_back(Download::get(c.url, {.maxBytes = c.maxBytes}));
     World w;
+    std::vector<std::shared_ptr<Download>> downloads;
+    for (const Case& c : cases) downloads.push_back(w.downloads().get(c.url, {.maxBytes = c.maxBytes}));
     ASSERT_TRUE(runUntil(w, nullptr, [&] { return allDone(downloads); }));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -295,12 +295,13 @@ TEST(DownloadFile, FailuresAndLimits) {
 }
 
 TEST(DownloadFile, UnsupportedAddressesAreDoneAtOnce) {
+    World w;
     for (const char* url : {"ftp://example.org/x", "smb://host/share", "ldap://host", "127.0.0.1/x"}) {
-        auto d = Download::get(url);
+        auto d = w.downloads().get(url);
         EXPECT_TRUE(d->done()) << url;
         EXPECT_EQ(d->error(), "unsupported address") << url;
     }
-    EXPECT_EQ(Downloads::running(), 0u);
+    EXPECT_EQ(w.downloads().running(), 0u);
 }
 
 TEST(DownloadHttp, AnswersRedirectsErrorsAndLimits) {
@@ -333,9 +334,9 @@ TEST(DownloadHttp, AnswersRedirectsErrorsAndLimits) {
         {"/loop", "*", 302, ""},
         {"/to-file", "*", 302, ""},
     };
-    std::vector<std::shared_ptr<Download>> downloads;
-    for (const Case& c : cases) downloads.push_back(Download::get(server.url(c.path), {.maxBytes = 1000}));
     World w;
+    std::vector<std::shared_ptr<Download>> downloads;
+    for (const Case& c : cases) downloads.push_back(w.downloads().get(server.url(c.path), {.maxBytes = 1000}));
     ASSERT_TRUE(runUntil(w, &server, [&] { return allDone(downloads); }));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -348,14 +349,14 @@ TEST(DownloadHttp, AnswersRedirectsErrorsAndLimits) {
         EXPECT_EQ(d.text(), c.body) << c.path;
     }
     EXPECT_EQ(server.requests("/loop"), 6) << "the first request and five redirects, no more";
-    EXPECT_EQ(Downloads::running(), 0u);
+    EXPECT_EQ(w.downloads().running(), 0u);
 }
 
 TEST(DownloadHttp, ASilentServerTimesOut) {
     LocalServer server;
     server.route("/silent", {.silent = true});
-    auto d = Download::get(server.url("/silent"), {.timeoutSeconds = 1});
     World w;
+    auto d = w.downloads().get(server.url("/silent"), {.timeoutSeconds = 1});
     ASSERT_TRUE(runUntil(w, &server, [&] { return d->done(); }));
     EXPECT_NE(d->error().find("timed out"), std::string::npos) << d->error();
     EXPECT_TRUE(d->bytes().empty());
@@ -398,11 +399,11 @@ TEST(DownloadHttp, LettingGoOfARunningDownloadCancelsIt) {
         bool finished = false;
         f->startRoutine(f->fetchQuietly(server.url("/slow"), &finished));
         ASSERT_TRUE(runUntil(w, &server, [&] { return server.sent("/slow") > 0; })) << c.how;
-        EXPECT_EQ(Downloads::running(), 1u) << c.how;
+        EXPECT_EQ(w.downloads().running(), 1u) << c.how;
 
         c.letGo(w, *f);
         runFrames(w, &server, 1);
-        EXPECT_EQ(Downloads::running(), 0u) << c.how;
+        EXPECT_EQ(w.downloads().running(), 0u) << c.how;
         // The connection goes with it; the answer arriving later finds nobody, harmlessly.
         ASSERT_TRUE(runUntil(w, &server, [&] { return server.hangUps() == 1; })) << c.how;
         server.release();
@@ -415,9 +416,9 @@ TEST(DownloadHttp, DroppingTheLastPointerCancels) {
     LocalServer server;
     server.route("/slow", {.body = "0123456789", .heldAt = 0});
     World w;
-    auto d = Download::get(server.url("/slow"));
+    auto d = w.downloads().get(server.url("/slow"));
     ASSERT_TRUE(runUntil(w, &server, [&] { return server.requests("/slow") == 1; }));
     d.reset();
-    EXPECT_EQ(Downloads::running(), 0u);
+    EXPECT_EQ(w.downloads().running(), 0u);
     ASSERT_TRUE(runUntil(w, &server, [&] { return server.hangUps() == 1; }));
 }

@@ -310,7 +310,7 @@ TEST(EquationMatch, EveryQuestionShowsFourDifferentRowsFromTheWholeTable) {
         EquationMatchGame* g = gameOf(s, c.name);
         std::set<int> seen, layouts;
         for (int q = 0; q < 300; ++q) {
-            Clock::fix(GameScene::kSomeTicks + q * 7919LL);
+            s.world().clock().fix(GameScene::kSomeTicks + q * 7919LL);
             g->SetupQuestion();
             std::set<int> rows(g->selectEquation.begin(), g->selectEquation.end());
             ASSERT_EQ(rows.size(), 4u) << c.name << " question " << q;
@@ -330,12 +330,14 @@ TEST(EquationMatch, EveryQuestionShowsFourDifferentRowsFromTheWholeTable) {
 
 TEST(EquationMatch, DrawingDifferentValuesCoversExactFitsAndRefusesTooSmallRanges) {
     int out[5] = {};
+    Clock clock;
+    Random random(clock);
     for (int seed = 0; seed < 200; ++seed) {
-        Random::seed(uint32_t(seed));
-        ASSERT_TRUE(NumberGame::drawDifferent(out, 5, 3, 7));
+        random.seed(uint32_t(seed));
+        ASSERT_TRUE(NumberGame::drawDifferent(random, out, 5, 3, 7));
         std::set<int> values(out, out + 5);
         EXPECT_EQ(values, (std::set<int>{3, 4, 5, 6, 7}));
     }
-    EXPECT_FALSE(NumberGame::drawDifferent(out, 5, 1, 4));
-    EXPECT_TRUE(NumberGame::drawDifferent(out, 0, 1, 0));
+    EXPECT_FALSE(NumberGame::drawDifferent(random, out, 5, 1, 4));
+    EXPECT_TRUE(NumberGame::drawDifferent(random, out, 0, 1, 0));
 }

@@ -27,7 +27,7 @@ Shown shown(const Factors& g, const SortingQuestion& q) {
 int forNumber(Factors& g, int n, const std::function<void(const SortingQuestion&)>& check, int wanted = 60) {
     int found = 0;
     for (uint32_t seed = 0; seed < 200000 && found < wanted; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         if (g.number != n) continue;
         ++found;
@@ -38,7 +38,8 @@ int forNumber(Factors& g, int n, const std::function<void(const SortingQuestion&
 }  // namespace
 
 TEST(Factors, APrimeShowsOneAndItselfAsItsTwoRightCircles) {
-    Factors g;
+    World world;
+    Factors& g = loneGame<Factors>(world);
     int found = forNumber(g, 31, [&](const SortingQuestion& q) {
         EXPECT_EQ(q.totalAnswer, 2);
         Shown s = shown(g, q);
@@ -54,7 +55,8 @@ TEST(Factors, APrimeShowsOneAndItselfAsItsTwoRightCircles) {
 }
 
 TEST(Factors, APrimesSquareShowsItsThreeFactors) {
-    Factors g;
+    World world;
+    Factors& g = loneGame<Factors>(world);
     int found = forNumber(g, 25, [&](const SortingQuestion& q) {
         EXPECT_EQ(q.totalAnswer, 3);
         EXPECT_EQ(shown(g, q).right, (std::vector<int>{1, 5, 25}));
@@ -63,7 +65,8 @@ TEST(Factors, APrimesSquareShowsItsThreeFactors) {
 }
 
 TEST(Factors, FortyEightShowsThreeOfItsTenFactorsAnyOfThemAndNoWrongDivisor) {
-    Factors g;
+    World world;
+    Factors& g = loneGame<Factors>(world);
     const std::set<int> divisors = {1, 2, 3, 4, 6, 8, 12, 16, 24, 48};
     std::set<int> seen;
     int found = forNumber(
@@ -85,10 +88,11 @@ TEST(Factors, FortyEightShowsThreeOfItsTenFactorsAnyOfThemAndNoWrongDivisor) {
 }
 
 TEST(Factors, EveryDrawShowsSixDifferentNumbersWithExactlyTheDivisorsRight) {
-    Factors g;
+    World world;
+    Factors& g = loneGame<Factors>(world);
     std::set<int> numbers, rightCircles;
     for (uint32_t seed = 0; seed < 3000; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         EXPECT_EQ(q.instruction, "Tap the factors of the number shown.");
         ASSERT_EQ(q.itemCount, 6);

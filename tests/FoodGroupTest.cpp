@@ -30,7 +30,8 @@ TEST(FoodGroup, TableHoldsTheSixtyEightFoodsGroupByGroup) {
 }
 
 TEST(FoodGroup, EveryDrawShowsSixFoodsWithTheAskedGroupsOnesMarkedRight) {
-    FoodGroup g;
+    World w;
+    FoodGroup& g = loneGame<FoodGroup>(w);
     checkGroupDraws(g);
 }
 
@@ -70,10 +71,11 @@ TEST(FoodGroup, EveryFoodBelongsToTheGroupItIsFiledUnder) {
 }
 
 TEST(FoodGroup, InstructionNamesTheGroup) {
-    FoodGroup g;
+    World w;
+    FoodGroup& g = loneGame<FoodGroup>(w);
     std::set<std::string> seen;
     for (uint32_t seed = 0; seed < 300; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         EXPECT_EQ(q.instruction, "Tap the foods that belong to the " + g.group + " group.");
         seen.insert(q.instruction);

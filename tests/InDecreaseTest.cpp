@@ -34,10 +34,11 @@ struct DragScene : SortingScene {
 }  // namespace
 
 TEST(InDecrease, EveryDrawPutsFiveDifferentNumbersInTheAskedOrder) {
-    InDecrease g;
+    World w;
+    InDecrease& g = loneGame<InDecrease>(w);
     std::set<bool> kinds;
     for (uint32_t seed = 0; seed < 3000; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         kinds.insert(g.decreasing);
         EXPECT_EQ(g.decreasing, g.gametype == 0 || g.gametype == 4 || g.gametype == 5);

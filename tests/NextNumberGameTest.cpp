@@ -104,7 +104,7 @@ TEST(NextNumberGame, DrawsCoverTheirRangesAndBothDirectionsComeEquallyOften) {
     int falling = 0, lowFirst = 699, highFirst = 200;
     const int n = 600;
     for (int q = 0; q < n; ++q) {
-        Clock::fix(GameScene::kSomeTicks + q * 15485863LL);
+        s.world().clock().fix(GameScene::kSomeTicks + q * 15485863LL);
         g->SetupQuestion();
         const auto& v = g->numList;
         const int step = v[1] - v[0];

@@ -30,7 +30,7 @@ public:
     // A fresh question of T at a given clock.
     template <class T>
     T* setup(int64_t ticks = kSomeTicks) {
-        Clock::fix(ticks);
+        world().clock().fix(ticks);
         T* g = game<T>();
         g->SetupQuestion();
         advance(0.05);

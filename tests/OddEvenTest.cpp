@@ -9,11 +9,12 @@
 #include "games/sorting/OddEven.h"
 
 TEST(OddEven, EveryDrawShowsFiveDifferentNumbersThreeOfTheAskedParity) {
-    OddEven g;
+    World w;
+    OddEven& g = loneGame<OddEven>(w);
     std::set<int> rightCircles, rightSlots;
     std::set<bool> kinds;
     for (uint32_t seed = 0; seed < 3000; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         kinds.insert(g.askOdd);
         EXPECT_EQ(q.instruction, g.askOdd ? "Identify three odd numbers." : "Identify three even numbers.");

@@ -40,8 +40,8 @@ public:
     const char* typeName() const override { return name_.c_str(); }
     void SetupQuestion() override {
         events.push_back("setup " + name_);
-        Random::seedFromClock();
-        contentDraws.push_back(Random::range(0, 85));
+        world().random().seedFromClock();
+        contentDraws.push_back(world().random().range(0, 85));
     }
     void correctPick(int b) override { events.push_back("right " + std::to_string(b)); }
     void wrongPick(int b) override { events.push_back("wrong " + std::to_string(b)); }
@@ -71,7 +71,7 @@ struct FlowScene {
         events.clear();
         Log::setEcho(false);
         Log::take();
-        Clock::fix(GameScene::kSomeTicks);
+        world.clock().fix(GameScene::kSomeTicks);
         Scenes::registerTemplates(world);
         World::BuildScope scope(world);
         world.create("MainAppManager")->add<MainAppManager>();
@@ -139,7 +139,7 @@ TEST(GameDecider, DrawingFamiliesAndPlayAllCoverTheirGamesEvenly) {
         std::map<std::string, int> count;
         const int n = 4000;
         for (int i = 0; i < n; ++i) {
-            Clock::fix(GameScene::kSomeTicks + i * 1234567LL);
+            s.world.clock().fix(GameScene::kSomeTicks + i * 1234567LL);
             events.clear();
             s.decider->decideWhichGame();
             ASSERT_EQ(events.size(), 1u);
@@ -156,7 +156,7 @@ TEST(GameDecider, DrawingFamiliesAndPlayAllCoverTheirGamesEvenly) {
         s.begin();
         std::set<int> families;
         for (int i = 0; i < 3000; ++i) {
-            Clock::fix(GameScene::kSomeTicks + i * 7654321LL);
+            s.world.clock().fix(GameScene::kSomeTicks + i * 7654321LL);
             s.decider->decideWhichGame();
             families.insert(s.decider->randomGame);
         }
@@ -172,7 +172,7 @@ TEST(GameDecider, AGamesOwnDrawDoesNotRepeatTheDrawThatChoseIt) {
     s.begin();
     std::set<int> animalRows;
     for (int i = 0; i < 3000; ++i) {
-        Clock::fix(GameScene::kSomeTicks + i * 7654321LL);
+        s.world.clock().fix(GameScene::kSomeTicks + i * 7654321LL);
         events.clear();
         contentDraws.clear();
         s.decider->decideWhichGame();
@@ -183,10 +183,10 @@ TEST(GameDecider, AGamesOwnDrawDoesNotRepeatTheDrawThatChoseIt) {
     // that a replayed draw would give.
     EXPECT_GT(animalRows.size(), 70u);
 
-    Clock::fix(GameScene::kSomeTicks);
+    s.world.clock().fix(GameScene::kSomeTicks);
     contentDraws.clear();
     s.decider->decideWhichGame();
-    Clock::fix(GameScene::kSomeTicks);
+    s.world.clock().fix(GameScene::kSomeTicks);
     s.decider->decideWhichGame();
     ASSERT_EQ(contentDraws.size(), 2u);
     EXPECT_EQ(contentDraws[0], contentDraws[1]) << "a fixed clock still repeats a question exactly";

@@ -30,7 +30,7 @@ public:
 
     // A question of `g` with the clock at `ticks`; one frame later the question line is written.
     void ask(ChoiceGame* g, int64_t ticks = GameScene::kSomeTicks) {
-        Clock::fix(ticks);
+        s.world().clock().fix(ticks);
         g->SetupQuestion();
         s.advance(GameApp::kFrame);
         s.sounds();
@@ -39,7 +39,7 @@ public:
     // Many questions, fast: one frame in between writes the question line and clears away the
     // last question.
     void askOnly(ChoiceGame* g, int64_t ticks) {
-        Clock::fix(ticks);
+        s.world().clock().fix(ticks);
         g->SetupQuestion();
         s.world().frame(GameApp::kFrame);
     }

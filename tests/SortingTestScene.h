@@ -20,6 +20,13 @@
 #include "quiz/NewTouch.h"
 #include "quiz/ScoreManager.h"
 
+// A sorting game alone on an object of `w`, for tests of its content draws: they draw from the
+// world's generator, seeded by the test.
+template <class Game>
+Game& loneGame(World& w) {
+    return *w.create("GameManager")->add<Game>();
+}
+
 // The game scene on a level that starts no question of its own, so each test sets up the game it
 // wants, with the clock it wants, and nothing follows the question's end.
 class SortingScene {
@@ -39,7 +46,7 @@ public:
     bool setUpUntil(SortingGame* g, const std::function<bool()>& wanted, int tries = 400,
                     int64_t firstTicks = GameScene::kSomeTicks) {
         for (int k = 0; k < tries; ++k) {
-            Clock::fix(firstTicks + int64_t(k) * 10'000'000);
+            s.world().clock().fix(firstTicks + int64_t(k) * 10'000'000);
             g->SetupQuestion();
             if (wanted()) {
                 s.advance(1.0 / 60);  // the items' first frame
@@ -97,7 +104,7 @@ inline void checkGroupDraws(GroupSortingGame& g, int seeds = 4000) {
     std::set<std::string> groupsAsked, allGroups;
     for (int row = 0; row < g.rowCount; ++row) allGroups.insert(g.stringAnimals[row].group);
     for (int seed = 0; seed < seeds; ++seed) {
-        Random::seed(uint32_t(seed));
+        g.world().random().seed(uint32_t(seed));
         SortingQuestion q = g.drawQuestion();
         ASSERT_EQ(q.itemCount, 6);
         groupsAsked.insert(g.group);

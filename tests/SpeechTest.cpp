@@ -325,7 +325,7 @@ TEST(SpokenQuestion, SpeakerAndBoardNeverCoverAnAnswerInAnyGame) {
     for (const char* name : kAllGames) {
         SCOPED_TRACE(name);
         for (int q = 0; q < 5; ++q) {
-            Clock::fix(GameScene::kSomeTicks + q * 7919);
+            s.world().clock().fix(GameScene::kSomeTicks + q * 7919);
             findQuizGame(s.world(), name)->SetupQuestion();
             s.advance(2);  // every answer in its place
             // The board grows for a question on two lines, and its tap area with it.

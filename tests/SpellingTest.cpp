@@ -119,7 +119,7 @@ TEST(Spelling, EveryWordTheGamesShowIsInTheWordList) {
         QuizGame* game = findQuizGame(s.world(), g.className);
         ASSERT_TRUE(game);
         for (int64_t k = 0; k < 60; ++k) {
-            Clock::fix(GameScene::kSomeTicks + k * 104729);
+            s.world().clock().fix(GameScene::kSomeTicks + k * 104729);
             game->SetupQuestion();
             s.advance(0.05);
             s.world().forEachObject([&](GameObject& o) {

@@ -183,7 +183,7 @@ TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
         std::set<int> asked;
         for (int64_t k = 0; k < 4000 && (k < 60 || int(asked.size()) < rows); ++k) {
             if (GameObject* old = fit.scene.find("groupObject")) fit.scene.world().destroy(old);
-            Clock::fix(GameScene::kSomeTicks + k * 7919);
+            fit.scene.world().clock().fix(GameScene::kSomeTicks + k * 7919);
             game->SetupQuestion();
             fit.scene.advance(0.05);
             const int questionRow = choice ? choice->questionRow : -1;

@@ -63,11 +63,12 @@ TEST(Vocabulary, EveryRightWordCanBeSpeltFromTheLettersOfItsBigWord) {
 }
 
 TEST(Vocabulary, EveryDrawHasTheThreeWordsOfTheBigWordRightAndThreeOtherRowsFirstWordsWrong) {
-    Vocabulary g;
+    World w;
+    Vocabulary& g = loneGame<Vocabulary>(w);
     std::set<int> asked, rightSlots;
     std::map<int, std::set<std::string>> wrongSeen;  // by asked row
     for (uint32_t seed = 0; seed < 3000; ++seed) {
-        Random::seed(seed);
+        g.world().random().seed(seed);
         SortingQuestion q = g.drawQuestion();
         const int a = g.questionRow;
         ASSERT_GE(a, 0);

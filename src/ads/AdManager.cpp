@@ -129,7 +129,7 @@ void AdManager::OnNetWorkCheck(const Value& available) {
 // --- the check
 
 bool AdManager::OnCheckAds() {
-    randomAd = Random::range(1, 99);
+    randomAd = world().random().range(1, 99);
     if (adShowing_) {
         // The ad of an earlier check (one started on a scene change, say) is still up: the
         // question waits for its close instead of starting beneath it.
@@ -339,7 +339,7 @@ bool AdManager::parseInto(const std::string& text) {
 }
 
 Routine AdManager::OnCheckUpdate() {
-    auto download = Download::get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
+    auto download = world().downloads().get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
     co_await download->wait();
     if (!download->ok()) {
         Log::line("ad configuration not fetched: " + download->error());
@@ -367,7 +367,7 @@ Routine AdManager::OnStartJson() {
     }
     // No cached copy, or one that does not read or apply: fetched again and replaced, whatever
     // the stored version says.
-    auto download = Download::get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
+    auto download = world().downloads().get(url, {.maxBytes = configMaxBytes, .timeoutSeconds = configTimeoutSeconds});
     co_await download->wait();
     if (!download->ok()) {
         Log::line("ad configuration not fetched again: " + download->error());

@@ -10,7 +10,7 @@
 void NetWorkCheck::start() { startRoutine(checkInternetConnection()); }
 
 Routine NetWorkCheck::checkInternetConnection() {
-    auto download = Download::get(url, {.maxBytes = maxBytes, .timeoutSeconds = timeoutSeconds});
+    auto download = world().downloads().get(url, {.maxBytes = maxBytes, .timeoutSeconds = timeoutSeconds});
     co_await download->wait();
     bool reached = download->ok();
     Log::line(reached ? "yes net" : "no net");

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/Clock.h"
-#include "engine/Downloads.h"
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
@@ -16,7 +14,7 @@ GameApp::GameApp(const Options& options) {
     if (!options.dataDir.empty()) DataFolder::set(options.dataDir);
     StoredSettings::reload();
     SaveStore::reload();
-    if (options.clockTicks) Clock::fix(*options.clockTicks);
+    if (options.clockTicks) world_.clock().fix(*options.clockTicks);
 }
 
 void GameApp::start() {
@@ -32,9 +30,9 @@ void GameApp::advance(double seconds) {
     auto budgetEnd = std::chrono::steady_clock::now() + std::chrono::seconds(kDownloadBudgetSeconds);
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) {
-        while (Downloads::running() > 0 && std::chrono::steady_clock::now() < budgetEnd) {
-            Downloads::pump();
-            if (Downloads::running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (world_.downloads().running() > 0 && std::chrono::steady_clock::now() < budgetEnd) {
+            world_.downloads().pump();
+            if (world_.downloads().running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         world_.frame(kFrame);
     }

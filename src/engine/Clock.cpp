@@ -5,15 +5,10 @@
 #include <ctime>
 
 namespace {
-bool fixed = false;
-int64_t fixedTicks = 0;
-double carry = 0;  // sub-tick remainder of advanced time
-int64_t lastDistinct = INT64_MIN;
 constexpr int64_t kTicksToUnixEpoch = 621355968000000000LL;
 }  // namespace
 
-int64_t Clock::ticks() {
-    if (fixed) return fixedTicks;
+int64_t Clock::systemTicks() {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t t = system_clock::to_time_t(now);
@@ -24,31 +19,31 @@ int64_t Clock::ticks() {
     return kTicksToUnixEpoch + utc + int64_t(local.tm_gmtoff) * 10000000;
 }
 
+int64_t Clock::ticks() const { return fixed_ ? fixedTicks_ : systemTicks(); }
+
 int64_t Clock::distinctTicks() {
     int64_t t = ticks();
-    if (lastDistinct != INT64_MIN && t <= lastDistinct) t = lastDistinct + 1;
-    lastDistinct = t;
+    if (lastDistinct_ != INT64_MIN && t <= lastDistinct_) t = lastDistinct_ + 1;
+    lastDistinct_ = t;
     return t;
 }
 
 void Clock::fix(int64_t value) {
-    fixed = true;
-    fixedTicks = value;
-    carry = 0;
-    lastDistinct = INT64_MIN;
+    fixed_ = true;
+    fixedTicks_ = value;
+    carry_ = 0;
+    lastDistinct_ = INT64_MIN;
 }
 
 void Clock::useSystemTime() {
-    fixed = false;
-    lastDistinct = INT64_MIN;
+    fixed_ = false;
+    lastDistinct_ = INT64_MIN;
 }
 
 void Clock::advance(double seconds) {
-    if (!fixed) return;
-    double t = seconds * 1e7 + carry;
+    if (!fixed_) return;
+    double t = seconds * 1e7 + carry_;
     auto whole = int64_t(t);
-    carry = t - double(whole);
-    fixedTicks += whole;
+    carry_ = t - double(whole);
+    fixedTicks_ += whole;
 }
-
-bool Clock::isFixed() { return fixed; }

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/Downloads.h"
+
 // What a download is, whatever carries it: the desktop's transport is in DownloadCurl.cpp (libcurl,
 // and local files), the page's in web/DownloadWeb.cpp (the browser's fetch).
 
-std::shared_ptr<Download> Download::get(const std::string& url) { return get(url, Options{}); }
+Download::Download(Downloads& owner, std::string url, const Options& options)
+    : owner_(&owner), url_(std::move(url)), options_(options) {}
 
-std::shared_ptr<Download> Download::get(const std::string& url, const Options& options) {
-    std::shared_ptr<Download> d(new Download(url, options));
-    d->begin();
-    return d;
+Download::~Download() {
+    release();
+    if (owner_) owner_->forget(this);
 }
 
-Download::Download(std::string url, const Options& options) : url_(std::move(url)), options_(options) {}
-
-Download::~Download() { release(); }
+void Download::cancel() {
+    release();
+    if (!done_) fail("cancelled");
+    owner_->forget(this);
+    owner_ = nullptr;
+}
 
 void Download::fail(const std::string& message) {
     error_ = message;

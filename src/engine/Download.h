@@ -6,16 +6,19 @@
 
 #include "engine/Routine.h"
 
-// One GET of an http, https or file address, run in the background and moved on once a frame by
-// Downloads::pump(). Nothing downloaded is ever run; it is only bytes to look at.
+class Downloads;
+
+// One GET of an http, https or file address, run in the background by a world's Downloads and
+// moved on once a frame by its pump(). Nothing downloaded is ever run; it is only bytes to look at.
 //
-//     auto d = Download::get(url, {.maxBytes = 1 << 20, .timeoutSeconds = 10});
+//     auto d = world().downloads().get(url, {.maxBytes = 1 << 20, .timeoutSeconds = 10});
 //     co_await d->wait();
 //     if (d->error().empty()) use(d->text());
 //
 // Letting go of the last pointer to a running download cancels it. A file address is read on the
 // next frame without curl, and only when it names a regular file whose size is known (no pipe,
-// device, directory or /proc entry), within the same byte limit.
+// device, directory or /proc entry), within the same byte limit. A download still running when
+// its world goes ends with the error "cancelled".
 class Download : public std::enable_shared_from_this<Download> {
 public:
     struct Options {
@@ -24,8 +27,6 @@ public:
         double connectTimeoutSeconds = 10;
     };
 
-    static std::shared_ptr<Download> get(const std::string& url);
-    static std::shared_ptr<Download> get(const std::string& url, const Options& options);
     ~Download();
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
@@ -34,7 +35,7 @@ public:
     bool done() const { return done_; }
     bool ok() const { return done_ && error_.empty(); }
     // Empty while running and on success; otherwise curl's message, "HTTP 404", "too big",
-    // "unsupported address", or for a file the system's reason or "not a regular file".
+    // "unsupported address", "cancelled", or for a file the system's reason or "not a regular file".
     const std::string& error() const { return error_; }
     // 0..1 when the size is known (1 once done); otherwise the bytes received so far.
     double progress() const;
@@ -50,14 +51,16 @@ public:
 
 private:
     friend class Downloads;
-    Download(std::string url, const Options& options);
+    Download(Downloads& owner, std::string url, const Options& options);
     void begin();
+    void cancel();
     void readLocalFile();
     void finish(int curlResult);
     void fail(const std::string& message);
     void release();
     static size_t onBody(char* data, size_t size, size_t count, void* self);
 
+    Downloads* owner_;  // null once its world's downloads have gone
     std::string url_;
     std::string localPath_;  // for a file address, read by Downloads::pump
     Options options_;

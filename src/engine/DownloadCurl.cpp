@@ -1,4 +1,5 @@
-// The desktop's transport for downloads: libcurl's multi interface, and local files read directly.
+// The desktop's transport for downloads: libcurl's multi interface, one per world, and local files
+// read directly.
 #include "engine/Download.h"
 
 #include <curl/curl.h>
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "engine/Downloads.h"
 
@@ -66,7 +68,7 @@ void Download::begin() {
     if (schemeOf(url_) == "file") {
         localPath_ = localPathOf(url_);
         if (localPath_.empty()) return fail("unsupported address");
-        Downloads::addLocal(this);
+        owner_->addLocal(this);
         return;
     }
     CURL* e = curl_easy_init();
@@ -94,7 +96,7 @@ void Download::begin() {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curlMessage_);
     curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
-    if (!Downloads::add(e)) {
+    if (!owner_->add(e)) {
         curl_easy_cleanup(e);
         return fail("cannot start the download");
     }
@@ -166,9 +168,56 @@ void Download::readLocalFile() {
 }
 
 void Download::release() {
-    if (!localPath_.empty()) Downloads::removeLocal(this);
+    if (!owner_) return;  // cancelled: let go of everything then
+    if (!localPath_.empty()) owner_->removeLocal(this);
     if (!easy_) return;
-    Downloads::remove(easy_);
+    owner_->remove(easy_);
     curl_easy_cleanup(static_cast<CURL*>(easy_));
     easy_ = nullptr;
+}
+
+bool Downloads::add(void* easy) {
+    if (!multi_) {
+        static std::once_flag global;
+        std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi_ = curl_multi_init();
+    }
+    auto* m = static_cast<CURLM*>(multi_);
+    if (!m || curl_multi_add_handle(m, static_cast<CURL*>(easy)) != CURLM_OK) return false;
+    ++running_;
+    return true;
+}
+
+void Downloads::remove(void* easy) {
+    if (multi_ && curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)) == CURLM_OK &&
+        running_ > 0)
+        --running_;
+}
+
+void Downloads::closeTransport() {
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = nullptr;
+}
+
+void Downloads::pump() {
+    if (running_ == 0) return;
+    // Taken out before each read, so a download dropped meanwhile is simply not there.
+    while (!local_.empty()) {
+        Download* d = local_.front();
+        removeLocal(d);
+        d->readLocalFile();
+        d->localPath_.clear();
+    }
+    if (running_ == 0 || !multi_) return;
+    auto* m = static_cast<CURLM*>(multi_);
+    int stillRunning = 0;
+    curl_multi_perform(m, &stillRunning);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        char* owner = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        // finish() takes the handle out of the multi, which the message list allows.
+        if (owner) reinterpret_cast<Download*>(owner)->finish(int(msg->data.result));
+    }
 }

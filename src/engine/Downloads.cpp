@@ -1,13 +1,24 @@
 #include "engine/Downloads.h"
 
-#include <curl/curl.h>
-
-#include "engine/Download.h"
-
 #include <algorithm>
 
-size_t Downloads::running_ = 0;
-std::vector<Download*> Downloads::local_;
+// The part of a world's downloads that is the same on both transports; the desktop's is in
+// DownloadCurl.cpp, the page's in web/DownloadWeb.cpp.
+
+std::shared_ptr<Download> Downloads::get(const std::string& url, const Download::Options& options) {
+    std::shared_ptr<Download> d(new Download(*this, url, options));
+    live_.push_back(d.get());
+    d->begin();
+    return d;
+}
+
+Downloads::~Downloads() {
+    // Copied: cancelling takes each out of the lists.
+    for (Download* d : std::vector<Download*>(live_)) d->cancel();
+    closeTransport();
+}
+
+void Downloads::forget(Download* d) { std::erase(live_, d); }
 
 void Downloads::addLocal(Download* d) {
     local_.push_back(d);
@@ -19,49 +30,4 @@ void Downloads::removeLocal(Download* d) {
     if (it == local_.end()) return;
     local_.erase(it);
     if (running_ > 0) --running_;
-}
-
-void* Downloads::multi() {
-    // Made on first use and kept to the end: downloads held by static objects may still let go
-    // of their handles while the program exits.
-    static CURLM* handle = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return curl_multi_init();
-    }();
-    return handle;
-}
-
-bool Downloads::add(void* easy) {
-    auto* m = static_cast<CURLM*>(multi());
-    if (!m || curl_multi_add_handle(m, static_cast<CURL*>(easy)) != CURLM_OK) return false;
-    ++running_;
-    return true;
-}
-
-void Downloads::remove(void* easy) {
-    if (curl_multi_remove_handle(static_cast<CURLM*>(multi()), static_cast<CURL*>(easy)) == CURLM_OK && running_ > 0)
-        --running_;
-}
-
-void Downloads::pump() {
-    if (running_ == 0) return;
-    // Taken out before each read, so a download dropped meanwhile is simply not there.
-    while (!local_.empty()) {
-        Download* d = local_.front();
-        removeLocal(d);
-        d->readLocalFile();
-        d->localPath_.clear();
-    }
-    if (running_ == 0) return;
-    auto* m = static_cast<CURLM*>(multi());
-    int stillRunning = 0;
-    curl_multi_perform(m, &stillRunning);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        char* owner = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
-        // finish() takes the handle out of the multi, which the message list allows.
-        if (owner) reinterpret_cast<Download*>(owner)->finish(int(msg->data.result));
-    }
 }

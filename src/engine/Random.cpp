@@ -3,22 +3,7 @@
 #include "engine/Clock.h"
 
 namespace {
-// xoshiro128** : small state, cheap to seed, good enough for games.
-uint32_t s[4] = {1, 2, 3, 4};
-
 uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
-uint32_t next() {
-    const uint32_t result = rotl(s[1] * 5, 7) * 9;
-    const uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 11);
-    return result;
-}
 
 uint32_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -28,14 +13,26 @@ uint32_t splitmix(uint64_t& x) {
 }
 }  // namespace
 
+uint32_t Random::next() {
+    const uint32_t result = rotl(s_[1] * 5, 7) * 9;
+    const uint32_t t = s_[1] << 9;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 11);
+    return result;
+}
+
 void Random::seed(uint32_t value) {
     uint64_t x = value;
-    for (auto& word : s) word = splitmix(x);
+    for (auto& word : s_) word = splitmix(x);
 }
 
 // The game draw and the question's own draw both reseed in the same frame; distinct readings
 // keep the second from replaying the numbers of the first.
-void Random::seedFromClock() { seed(uint32_t(uint64_t(Clock::distinctTicks()) & 0xFFFFFFFFu)); }
+void Random::seedFromClock() { seed(uint32_t(uint64_t(clock_.distinctTicks()) & 0xFFFFFFFFu)); }
 
 int Random::range(int a, int b) {
     if (b < a) return a;

@@ -4,10 +4,8 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Canvas.h"
-#include "engine/Clock.h"
 #include "engine/Collider.h"
 #include "engine/AlphaGroup.h"
-#include "engine/Downloads.h"
 #include "engine/Key.h"
 #include "engine/Log.h"
 #include "engine/ModalLayer.h"
@@ -237,8 +235,8 @@ void World::frame(double dt) {
     CurrentScope scope(this);
     time_ += dt;
     ++frames_;
-    Clock::advance(dt);
-    Downloads::pump();
+    clock_.advance(dt);
+    downloads_.pump();
     routines_.beginFrame();
     runStarts();
     if (auto* p = pressed_.get()) {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/Bus.h"
+#include "engine/Clock.h"
+#include "engine/Downloads.h"
 #include "engine/GameObject.h"
 #include "engine/PictureStore.h"
 #include "engine/Prefab.h"
+#include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Services.h"
 #include "engine/Tweens.h"
@@ -17,7 +20,8 @@ class AudioDevice;
 class SpeechSynthesizer;
 enum class Key;
 
-// Everything that exists: objects, loaded scene, time, routines, tweens, the bus, the pointer.
+// Everything that exists: objects, loaded scene, time and the clock, the random source, routines,
+// tweens, the bus, downloads, the pointer.
 // Back-ends only read it (to draw and to play sound) and feed it input and time.
 class World {
 public:
@@ -60,7 +64,7 @@ public:
     // Builds now, between frames (start-up, tests).
     void loadSceneNow(const std::string& name);
 
-    // --- time
+    // --- time: each frame moves this world's virtual time, its clock (when fixed) and its downloads
     void frame(double dt);
     double time() const { return time_; }
     long frameCount() const { return frames_; }
@@ -73,6 +77,9 @@ public:
     const PictureStore& pictures() const { return pictures_; }
     AudioDevice& audio() { return *audio_; }
     Services& services() { return services_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Downloads& downloads() { return downloads_; }
     void setAudioDevice(std::unique_ptr<AudioDevice> device);
     // Spoken lines: timed from their text here, made with sound by the window's synthesizer.
     SpeechSynthesizer& speech() { return *speech_; }
@@ -138,7 +145,10 @@ private:
     double time_ = 0;
     long frames_ = 0;
     long nextSerial_ = 1;
+    Clock clock_;
+    Random random_{clock_};
     Bus bus_;
+    Downloads downloads_;
     PictureStore pictures_;
     Services services_;
     Tweens tweens_;

@@ -5,7 +5,6 @@
 
 #include "app/Messages.h"
 #include "engine/AudioSource.h"
-#include "engine/Clock.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -53,7 +52,7 @@ int ParentLock::yearOf(int64_t clockTicks) {
 }
 
 void ParentLock::updateYearRange() {
-    int year = yearOf(Clock::ticks());
+    int year = yearOf(world().clock().ticks());
     oldestYear = year - maxAge;
     validYear = year - minAge;
 }

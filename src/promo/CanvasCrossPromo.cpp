@@ -80,7 +80,7 @@ std::string CanvasCrossPromo::getItem(const std::string& key) const {
 }
 
 Routine CanvasCrossPromo::OnCheckUpdate() {
-    auto d = Download::get(url, listOptions());
+    auto d = world().downloads().get(url, listOptions());
     co_await d->wait();
     if (!d->ok()) {
         Log::line("promo list not checked: " + d->error());
@@ -106,7 +106,7 @@ Routine CanvasCrossPromo::OnStart() {
     }
     // No cached list, or one that does not read: fetched again and replaced, whatever the
     // stored version says.
-    auto d = Download::get(url, listOptions());
+    auto d = world().downloads().get(url, listOptions());
     co_await d->wait();
     if (!d->ok()) {
         Log::line("promo list not loaded: " + d->error());
@@ -175,7 +175,7 @@ Routine CanvasCrossPromo::btn(int slot, int n) {
     }
 
     const std::string address = getItem("image" + std::to_string(n) + "DownloadURL");
-    auto d = Download::get(address, pictureOptions());
+    auto d = world().downloads().get(address, pictureOptions());
     co_await d->wait();
     if (!d->ok()) {
         Log::line(d->error() + " " + AppID + " " + address);

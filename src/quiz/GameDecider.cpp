@@ -8,7 +8,6 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "quiz/AdCheck.h"
 #include "quiz/GameRegistry.h"
@@ -56,7 +55,7 @@ void GameDecider::start() {
 }
 
 void GameDecider::decideWhichGame() {
-    Random::seedFromClock();
+    world().random().seedFromClock();
     auto* app = MainAppManager::Instance(world());
     randomGame = app ? app->levelNumber : 0;
     if (auto* adObject = find("AdManager")) {
@@ -85,12 +84,12 @@ void GameDecider::setBackgrounds(bool one, bool two, bool three) {
 }
 
 void GameDecider::OnStartGame() {
-    if (GameRegistry::isPlayAll(randomGame)) randomGame = Random::range(1, GameRegistry::familyCount());
+    if (GameRegistry::isPlayAll(randomGame)) randomGame = world().random().range(1, GameRegistry::familyCount());
     setBackgrounds(false, false, false);
     if (const GameFamily* f = GameRegistry::family(randomGame)) {
         setBackgrounds(f->bg1, f->bg2, f->bg3);
         const int drawMax = GameRegistry::drawMax(randomGame);
-        const MiniGame* row = GameRegistry::gameFor(randomGame, drawMax > 0 ? Random::range(0, drawMax) : 0);
+        const MiniGame* row = GameRegistry::gameFor(randomGame, drawMax > 0 ? world().random().range(0, drawMax) : 0);
         const std::string className = row ? row->className : "";
         if (QuizGame* game = gameByClass(className)) {
             if (firstQuestion && !playAllMode(world())) game->intro = false;

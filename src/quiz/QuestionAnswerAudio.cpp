@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "engine/SingleInstance.h"
 #include "engine/VoiceHold.h"
 #include "quiz/GameDecider.h"
@@ -171,7 +171,7 @@ Routine QuestionAnswerAudio::playQuestion(World& world, bool intro, std::string 
 
 void QuestionAnswerAudio::playPositiveAudio(World& world) {
     QuestionAnswerAudio* self = in(world);
-    int n = Random::range(1, 9);  // drawn with or without a voice, so the draws that follow stay the same
+    int n = world.random().range(1, 9);  // drawn with or without a voice, so the draws that follow stay the same
     if (!self) return;
     self->positive = AudioClip::load("audio/positive/positive-" + std::to_string(n));
     self->answeredRun_ = self->promptRun_;  // solved: the question is not read after the praise
@@ -180,7 +180,7 @@ void QuestionAnswerAudio::playPositiveAudio(World& world) {
 
 void QuestionAnswerAudio::playNegativeAudio(World& world) {
     QuestionAnswerAudio* self = in(world);
-    int n = Random::range(1, 11);
+    int n = world.random().range(1, 11);
     if (!self) return;
     self->negative = AudioClip::load("audio/negative/negative-" + std::to_string(n));
     self->playOn(self->negative);

@@ -84,7 +84,7 @@ std::unique_ptr<Admob::InterstitialAd> LocalAdmobNetwork::createInterstitial(con
 
 Routine LocalAdmobNetwork::fill(Ref<LocalAdmobInterstitial> ad) {
     co_await wait(latencySeconds);
-    auto list = Download::get(baseUrl + "admob/inventory.json",
+    auto list = world().downloads().get(baseUrl + "admob/inventory.json",
                               {.maxBytes = LocalAdInventory::kMaxListBytes, .timeoutSeconds = 10});
     co_await list->wait();
     if (!ad.get()) co_return;
@@ -95,7 +95,7 @@ Routine LocalAdmobNetwork::fill(Ref<LocalAdmobInterstitial> ad) {
     std::string error;
     if (!LocalAdInventory::read(list->text(), "interstitial", creatives, error)) co_return ad->failed(error);
     auto pick = creatives[size_t(nextCreative_++) % creatives.size()];
-    auto picture = Download::get(baseUrl + "admob/" + pick.file,
+    auto picture = world().downloads().get(baseUrl + "admob/" + pick.file,
                                  {.maxBytes = LocalAdInventory::kMaxCreativeBytes, .timeoutSeconds = 10});
     co_await picture->wait();
     if (!ad.get()) co_return;

@@ -62,7 +62,7 @@ Routine LocalSuperAwesomeNetwork::later(LocalSuperAwesomeFormat* format, int pla
 Routine LocalSuperAwesomeNetwork::fill(LocalSuperAwesomeFormat* format, int placementId) {
     const bool failing = mode == "fail-load";
     co_await wait(failing ? failedLoadLatencySeconds : latencySeconds);
-    auto list = Download::get(baseUrl + "superawesome/inventory.json",
+    auto list = world().downloads().get(baseUrl + "superawesome/inventory.json",
                               {.maxBytes = LocalAdInventory::kMaxListBytes, .timeoutSeconds = 10});
     co_await list->wait();
     auto fail = [&](SAEvent e) {
@@ -76,7 +76,7 @@ Routine LocalSuperAwesomeNetwork::fill(LocalSuperAwesomeFormat* format, int plac
     if (!LocalAdInventory::read(list->text(), format->video() ? "video" : "interstitial", creatives, error))
         co_return fail(SAEvent::adFailedToLoad);
     auto pick = creatives[size_t(nextCreative_++) % creatives.size()];
-    auto picture = Download::get(baseUrl + "superawesome/" + pick.file,
+    auto picture = world().downloads().get(baseUrl + "superawesome/" + pick.file,
                                  {.maxBytes = LocalAdInventory::kMaxCreativeBytes, .timeoutSeconds = 10});
     co_await picture->wait();
     if (!picture->ok()) co_return fail(SAEvent::adFailedToLoad);

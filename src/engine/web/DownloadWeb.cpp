@@ -9,8 +9,7 @@
 #include "engine/Download.h"
 #include "engine/Downloads.h"
 
-size_t Downloads::running_ = 0;
-
+// The browser moves its fetches on by itself; a world only counts the ones it has running.
 void Downloads::pump() {}
 bool Downloads::add(void*) {
     ++running_;
@@ -19,7 +18,7 @@ bool Downloads::add(void*) {
 void Downloads::remove(void*) {
     if (running_ > 0) --running_;
 }
-void* Downloads::multi() { return nullptr; }
+void Downloads::closeTransport() {}
 
 namespace {
 // A page reaches the web only; local files are not the browser's to read.
@@ -65,7 +64,7 @@ void Download::begin() {
     emscripten_fetch_t* f = emscripten_fetch(&attr, url_.c_str());
     if (!f) return fail("cannot start the download");
     easy_ = f;
-    Downloads::add(f);
+    owner_->add(f);
 }
 
 size_t Download::onBody(char*, size_t, size_t, void*) { return 0; }
@@ -84,9 +83,9 @@ void Download::finish(int result) {
 }
 
 void Download::release() {
-    if (!easy_) return;
+    if (!owner_ || !easy_) return;  // cancelled: let go of everything then
     auto* f = static_cast<emscripten_fetch_t*>(easy_);
     easy_ = nullptr;
-    Downloads::remove(f);
+    owner_->remove(f);
     emscripten_fetch_close(f);
 }

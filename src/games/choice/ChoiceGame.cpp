@@ -5,7 +5,6 @@
 
 #include "engine/Collider.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -68,7 +67,7 @@ void ChoiceGame::SetupQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
     gameManager = find("GameManager");
     answerVar = gameManager ? gameManager->get<AnswerVars>() : nullptr;
-    Random::seedFromClock();
+    world().random().seedFromClock();
 
     replaceQuestion();
     buttons_ = {};
@@ -107,14 +106,14 @@ void ChoiceGame::SetupQuestion() {
 void ChoiceGame::drawQuestion() {
     const ChoiceValues& v = settings();
     const int rows = rowCount();
-    questionRow = v.drawsQuestionRow && rows > 0 ? Random::range(0, rows - 1) : -1;
+    questionRow = v.drawsQuestionRow && rows > 0 ? world().random().range(0, rows - 1) : -1;
 
     const int k = v.shownRowCount;
     // Needs k rows besides the question row; with fewer the loop could never end.
     if (k > 0 && rows >= k + (v.drawsQuestionRow ? 1 : 0)) {
         int drawn[kMaxButtons] = {};
         for (;;) {
-            for (int i = 0; i < k; ++i) drawn[i] = Random::range(0, rows - 1);
+            for (int i = 0; i < k; ++i) drawn[i] = world().random().range(0, rows - 1);
             bool ok = true;
             for (int i = 0; i < k && ok; ++i) {
                 if (drawn[i] == questionRow) ok = false;  // never, without a question row
@@ -129,7 +128,7 @@ void ChoiceGame::drawQuestion() {
         Log::line(std::string(typeName()) + ": too few rows to draw from");
     }
 
-    answerSlot = v.buttonCount() > 0 ? Random::range(0, v.buttonCount() - 1) : 0;
+    answerSlot = v.buttonCount() > 0 ? world().random().range(0, v.buttonCount() - 1) : 0;
     placeAnswer();
 }
 

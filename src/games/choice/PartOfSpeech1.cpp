@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/World.h"
 
 const ContentTable& PartOfSpeech1::table() {
     static const ContentTable rows = {
@@ -49,9 +49,9 @@ ChoiceValues PartOfSpeech1::values() const {
 
 // No shown rows: the labels are the three parts of speech, in a fresh order every question.
 void PartOfSpeech1::drawQuestion() {
-    questionRow = rowCount() > 0 ? Random::range(0, rowCount() - 1) : 0;
+    questionRow = rowCount() > 0 ? world().random().range(0, rowCount() - 1) : 0;
     std::array<int, 3> order{0, 1, 2};
-    for (int i = 2; i > 0; --i) std::swap(order[size_t(i)], order[size_t(Random::range(0, i))]);
+    for (int i = 2; i > 0; --i) std::swap(order[size_t(i)], order[size_t(world().random().range(0, i))]);
     int answer = answerNumberOf(cell(questionRow, 3));
     if (answer < 0) {
         Log::line("PartOfSpeech1: unknown part of speech " + cell(questionRow, 3));

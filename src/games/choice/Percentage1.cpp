@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "games/choice/PercentageContent.h"
 
 Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}
@@ -15,12 +15,12 @@ void Percentage1::drawQuestion() {
     bignum = PercentageContent::kBigNum;
     const int last = int(bignum.size()) - 1;
     questionRow = -1;  // no content table: the question is computed
-    askedPercent = Random::range(0, last);
-    askedBase = Random::range(0, last);
+    askedPercent = world().random().range(0, last);
+    askedBase = world().random().range(0, last);
     const float right = percent[size_t(askedPercent)] * bignum[size_t(askedBase)];
     drawAnswers(right, [this, last] {
-        int d = Random::range(0, last);
-        int e = Random::range(0, last);
+        int d = world().random().range(0, last);
+        int e = world().random().range(0, last);
         return percent[size_t(d)] * bignum[size_t(e)];
     });
 }

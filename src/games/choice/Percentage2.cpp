@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "games/choice/PercentageContent.h"
 
 Percentage2::Percentage2()
@@ -18,10 +18,10 @@ float Percentage2::answerOf(int row) const {
 }
 
 void Percentage2::drawQuestion() {
-    askedRow = Random::range(0, int(smallNumArray.size()) - 1);
+    askedRow = world().random().range(0, int(smallNumArray.size()) - 1);
     questionRow = askedRow;
-    drawAnswers(answerOf(askedRow), [] {
-        return float(Random::range(PercentageContent::kWrongMin, PercentageContent::kWrongMax));
+    drawAnswers(answerOf(askedRow), [this] {
+        return float(world().random().range(PercentageContent::kWrongMin, PercentageContent::kWrongMax));
     });
 }
 

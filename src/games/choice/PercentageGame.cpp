@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "games/choice/PercentageContent.h"
 
 std::string PercentageGame::shortest(float value) {
@@ -54,9 +54,9 @@ void PercentageGame::drawAnswers(float right, const std::function<float()>& draw
     }
     if (!ok) Log::line(std::string(typeName()) + ": answers repeat");
 
-    answerSlot = Random::range(0, 3);
+    answerSlot = world().random().range(0, 3);
     answerArray[size_t(answerSlot)] = right;
-    placeOrder = Random::range(0, int(PercentageContent::kOrders.size()) - 1);
+    placeOrder = world().random().range(0, int(PercentageContent::kOrders.size()) - 1);
     ranPlace = PercentageContent::kOrders[size_t(placeOrder)];
 }
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "games/choice/SmallOddEvenContent.h"
@@ -12,10 +12,10 @@ namespace {
 using namespace SmallOddEvenContent;
 
 // A number of the parity from kLowest to kHighest, each one as likely.
-int drawOfParity(bool odd) {
+int drawOfParity(Random& random, bool odd) {
     int first = (kLowest % 2 == 1) == odd ? kLowest : kLowest + 1;
     int last = (kHighest % 2 == 1) == odd ? kHighest : kHighest - 1;
-    return first + 2 * Random::range(0, (last - first) / 2);
+    return first + 2 * random.range(0, (last - first) / 2);
 }
 
 // Fills `out` with draws until they are pairwise different. The ranges hold far more values than
@@ -51,16 +51,16 @@ ChoiceValues SmallOddEven::values() const {
 
 void SmallOddEven::drawQuestion() {
     questionRow = -1;  // no content table: the numbers are drawn
-    askOdd = Random::range(0, 5) % 2 == 0;
+    askOdd = world().random().range(0, 5) % 2 == 0;
     std::array<int, 3> asked{};
     std::array<int, 5> others{};
     std::array<int, 3> positions{};
-    drawDifferent(asked, [this] { return drawOfParity(askOdd); });
-    drawDifferent(others, [this] { return drawOfParity(!askOdd); });
-    drawDifferent(positions, [] { return Random::range(0, 3); });
-    bool biggest = Random::range(0, 3) % 2 == 1;
+    drawDifferent(asked, [this] { return drawOfParity(world().random(), askOdd); });
+    drawDifferent(others, [this] { return drawOfParity(world().random(), !askOdd); });
+    drawDifferent(positions, [this] { return world().random().range(0, 3); });
+    bool biggest = world().random().range(0, 3) % 2 == 1;
     place(asked, others, positions, biggest);
-    ranPlace = Random::range(0, int(kLayouts.size()) - 1);
+    ranPlace = world().random().range(0, int(kLayouts.size()) - 1);
 }
 
 void SmallOddEven::place(const std::array<int, 3>& asked, const std::array<int, 5>& others,

@@ -6,7 +6,6 @@
 
 #include "app/AudioFx.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
@@ -44,12 +43,12 @@ void EquationMatchGame::SetupQuestion() {
     currentCorrect = 0;
     leftBtns = rightBtns = leftBtnstext = rightBtnstext = {};
 
-    if (!drawDifferent(selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
+    if (!drawDifferent(world().random(), selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
         Log::line(std::string(typeName()) + ": too few equations to draw from");
         playPrompt(values_.clip);
         return;
     }
-    layout = Random::range(0, 5);
+    layout = world().random().range(0, 5);
     for (int slot = 0; slot < kSlots; ++slot) {
         leftNumRanY[size_t(slot)] = kLayouts[layout][0][slot];
         rightNumRanY[size_t(slot)] = kLayouts[layout][1][slot];

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioFx.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -49,9 +48,9 @@ void NextNumberGame::SetupQuestion() {
         }
     }
     // 200 - 3 x 49 = 53 at the lowest, so no number is negative.
-    const int first = Random::range(200, 699);
-    const int direction = Random::range(0, 5);
-    const int step = Random::range(10, 49);
+    const int first = world().random().range(200, 699);
+    const int direction = world().random().range(0, 5);
+    const int step = world().random().range(10, 49);
     showSequence(first, direction, step);
     // The sequence in its own order, the hidden number as a gap.
     playPrompt("numbers", std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " +

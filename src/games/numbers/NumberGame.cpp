@@ -1,7 +1,6 @@
 #include "games/numbers/NumberGame.h"
 
 #include "engine/Collider.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -20,12 +19,12 @@ void NumberGame::setColliders(GameObject* object, bool on) {
         if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->enabled = on;
 }
 
-bool NumberGame::drawDifferent(int* out, int count, int lo, int hi) {
+bool NumberGame::drawDifferent(Random& random, int* out, int count, int lo, int hi) {
     if (count <= 0) return true;
     if (hi - lo + 1 < count) return false;
     constexpr int kTries = 1000;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        for (int i = 0; i < count; ++i) out[i] = Random::range(lo, hi);
+        for (int i = 0; i < count; ++i) out[i] = random.range(lo, hi);
         bool different = true;
         for (int i = 0; i < count && different; ++i)
             for (int j = 0; j < i && different; ++j) different = out[i] != out[j];
@@ -33,7 +32,7 @@ bool NumberGame::drawDifferent(int* out, int count, int lo, int hi) {
     }
     for (int i = 0; i < count; ++i) {
         // The k-th value not taken yet, k drawn over what is left.
-        int k = Random::range(0, hi - lo - i);
+        int k = random.range(0, hi - lo - i);
         int v = lo;
         for (;; ++v) {
             bool taken = false;
@@ -48,7 +47,7 @@ bool NumberGame::drawDifferent(int* out, int count, int lo, int hi) {
 void NumberGame::beginQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
     replaceQuestion();
-    Random::seedFromClock();
+    world().random().seedFromClock();
     setPanelShown(false);
     groupObject = world().create("groupObject");
 }

@@ -11,13 +11,14 @@
 #include "quiz/QuizGame.h"
 
 class GameDecider;
+class Random;
 
 class NumberGame : public QuizGame {
 public:
     // Draws `count` values from lo to hi (both included), all different. The whole draw is
     // repeated until no two are equal; after many failed tries (never seen, but a draw loop must
     // end) it finishes by drawing from the values still free. False when the range is too small.
-    static bool drawDifferent(int* out, int count, int lo, int hi);
+    static bool drawDifferent(Random& random, int* out, int count, int lo, int hi);
 
 protected:
     // Reseeds, hides the panel, replaces any question still up with a fresh "groupObject".

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -21,7 +20,7 @@ Factors::Factors() : SortingGame("Factors") {}
 SortingQuestion Factors::drawQuestion() {
     SortingQuestion q;
     q.instruction = "Tap the factors of the number shown.";
-    number = Random::range(20, 49);
+    number = world().random().range(20, 49);
     q.readAlso = std::to_string(number);
     NumberList.clear();
     for (int i = 1; i <= number; ++i)
@@ -33,11 +32,11 @@ SortingQuestion Factors::drawQuestion() {
     std::vector<int> notFactors;
     for (int n = 20; n <= 49; ++n)
         if (std::find(NumberList.begin(), NumberList.end(), n) == NumberList.end()) notFactors.push_back(n);
-    std::vector<int> wrong = pickDistinct(notFactors, kItems);
+    std::vector<int> wrong = pickDistinct(world().random(), notFactors, kItems);
     for (int i = 0; i < kItems; ++i) randomNum[size_t(i)] = i < int(wrong.size()) ? wrong[size_t(i)] : 0;
-    const int order = Random::range(0, 5);
+    const int order = world().random().range(0, 5);
     for (int i = 0; i < kItems; ++i) ranPlace[size_t(i)] = kOrders[order][i];
-    const std::vector<int> circles = pickDistinct(numbersFrom(0, kItems - 1), 3);  // c, a, b
+    const std::vector<int> circles = pickDistinct(world().random(), numbersFrom(0, kItems - 1), 3);  // c, a, b
 
     // A prime shows 1 and itself (two right circles), a prime's square its three factors, any
     // other number three of its factors.
@@ -45,7 +44,7 @@ SortingQuestion Factors::drawQuestion() {
     if (numFactors <= 3)
         right = NumberList;
     else
-        for (int index : pickDistinct(numbersFrom(0, numFactors - 1), 3)) right.push_back(NumberList[size_t(index)]);
+        for (int index : pickDistinct(world().random(), numbersFrom(0, numFactors - 1), 3)) right.push_back(NumberList[size_t(index)]);
     for (size_t k = 0; k < right.size() && k < circles.size(); ++k) {
         randomNum[size_t(circles[k])] = right[k];
         answerArray[size_t(circles[k])] = 1;

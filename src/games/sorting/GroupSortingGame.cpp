@@ -1,6 +1,6 @@
 #include "games/sorting/GroupSortingGame.h"
 
-#include "engine/Random.h"
+#include "engine/World.h"
 
 GroupSortingGame::GroupSortingGame(const std::string& game, const GroupRow* rows, int count)
     : SortingGame(game), stringAnimals(rows), rowCount(rows ? count : 0) {}
@@ -23,16 +23,16 @@ SortingQuestion GroupSortingGame::drawQuestion() {
     if (rowCount <= 0) return q;
 
     // The asked group is that of a drawn row, so larger groups are asked more often.
-    group = stringAnimals[Random::range(0, rowCount - 1)].group;
+    group = stringAnimals[world().random().range(0, rowCount - 1)].group;
     q.instruction = instructionFor(group);
 
     std::vector<int> inGroup, outside;
     for (int row = 0; row < rowCount; ++row) (group == stringAnimals[row].group ? inGroup : outside).push_back(row);
 
-    std::vector<int> wrong = pickDistinct(outside, kItems);
-    int total = Random::range(0, 5) % 2 == 0 ? 2 : 3;
-    std::vector<int> right = pickDistinct(inGroup, total);
-    std::vector<int> places = pickDistinct(numbersFrom(0, kItems - 1), int(right.size()));
+    std::vector<int> wrong = pickDistinct(world().random(), outside, kItems);
+    int total = world().random().range(0, 5) % 2 == 0 ? 2 : 3;
+    std::vector<int> right = pickDistinct(world().random(), inGroup, total);
+    std::vector<int> places = pickDistinct(world().random(), numbersFrom(0, kItems - 1), int(right.size()));
     // Only a table that breaks its constraints gives fewer rows than items.
     if (wrong.size() < size_t(kItems)) return q;
 

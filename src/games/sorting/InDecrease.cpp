@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "app/AudioFx.h"
-#include "engine/Random.h"
 #include "engine/World.h"
 #include "games/sorting/NumberRowLayout.h"
 #include "quiz/GameDecider.h"
@@ -24,20 +23,20 @@ Vec2 InDecrease::targetPosition(int i) {
 
 SortingQuestion InDecrease::drawQuestion() {
     SortingQuestion q;
-    gametype = Random::range(0, 5);
+    gametype = world().random().range(0, 5);
     decreasing = gametype == 0 || gametype == 4 || gametype == 5;
     currentCorrect = 0;
     btns = {};
 
     // Five different numbers from 0 to 99, in the asked order.
-    std::vector<int> numbers = pickDistinct(numbersFrom(0, 99), kItems);
+    std::vector<int> numbers = pickDistinct(world().random(), numbersFrom(0, 99), kItems);
     if (decreasing)
         std::sort(numbers.begin(), numbers.end(), std::greater<int>());
     else
         std::sort(numbers.begin(), numbers.end());
     for (int i = 0; i < kItems; ++i) getNum[size_t(i)] = numbers[size_t(i)];
     q.instruction = std::string("Arrange the numbers in ") + (decreasing ? "decreasing" : "increasing") + " order.";
-    ranPlace = kRowOrders[size_t(Random::range(0, int(kRowOrders.size()) - 1))];
+    ranPlace = kRowOrders[size_t(world().random().range(0, int(kRowOrders.size()) - 1))];
 
     q.itemCount = kItems;
     q.totalAnswer = kPlacementsToComplete;

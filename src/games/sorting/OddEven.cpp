@@ -1,6 +1,6 @@
 #include "games/sorting/OddEven.h"
 
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "games/sorting/NumberRowLayout.h"
 
 namespace {
@@ -21,13 +21,13 @@ OddEven::OddEven() : SortingGame("OddEven") {
 
 SortingQuestion OddEven::drawQuestion() {
     SortingQuestion q;
-    askOdd = Random::range(0, 5) % 2 == 0;
+    askOdd = world().random().range(0, 5) % 2 == 0;
     q.instruction = askOdd ? "Identify three odd numbers." : "Identify three even numbers.";
     answerArray = {};
 
-    std::vector<int> right = pickDistinct(withParity(askOdd), 3);
-    std::vector<int> other = pickDistinct(withParity(!askOdd), kItems);
-    std::vector<int> circles = pickDistinct(numbersFrom(0, kItems - 1), 3);
+    std::vector<int> right = pickDistinct(world().random(), withParity(askOdd), 3);
+    std::vector<int> other = pickDistinct(world().random(), withParity(!askOdd), kItems);
+    std::vector<int> circles = pickDistinct(world().random(), numbersFrom(0, kItems - 1), 3);
     for (int i = 0; i < kItems; ++i) nonOddEven[size_t(i)] = other[size_t(i)];
     for (size_t k = 0; k < 3; ++k) {
         numOddEven[k] = right[k];
@@ -35,7 +35,7 @@ SortingQuestion OddEven::drawQuestion() {
         nonOddEven[size_t(circles[k])] = right[k];
         answerArray[size_t(circles[k])] = 1;
     }
-    ranPlace = kRowOrders[size_t(Random::range(0, int(kRowOrders.size()) - 1))];
+    ranPlace = kRowOrders[size_t(world().random().range(0, int(kRowOrders.size()) - 1))];
 
     q.itemCount = kItems;
     q.totalAnswer = 3;

@@ -4,7 +4,6 @@
 
 #include "engine/Collider.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -50,11 +49,11 @@ const SortingFamily& SortingFamily::of(const std::string& game) {
     return kNoFamily;
 }
 
-std::vector<int> pickDistinct(std::vector<int> pool, int k) {
+std::vector<int> pickDistinct(Random& random, std::vector<int> pool, int k) {
     const int n = int(pool.size());
     if (k > n) k = n;
     if (k < 0) k = 0;
-    for (int i = 0; i < k; ++i) std::swap(pool[size_t(i)], pool[size_t(Random::range(i, n - 1))]);
+    for (int i = 0; i < k; ++i) std::swap(pool[size_t(i)], pool[size_t(random.range(i, n - 1))]);
     pool.resize(size_t(k));
     return pool;
 }
@@ -88,7 +87,7 @@ void SortingGame::markFound(int i) {
 void SortingGame::SetupQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
     gameManager = find("GameManager");
-    Random::seedFromClock();
+    world().random().seedFromClock();
 
     replaceQuestion();
     items_ = {};

@@ -41,6 +41,7 @@
 
 class AnswerVars;
 class GameDecider;
+class Random;
 
 // Drawing orders of a label and its item.
 struct SortingOrders {
@@ -154,6 +155,6 @@ private:
 // Up to k different values of `pool`, each ordered k-tuple equally likely (a partial shuffle):
 // the same odds as drawing k values again and again until they differ and all lie in the pool,
 // without the unbounded loop. Returns fewer when the pool is smaller than k.
-std::vector<int> pickDistinct(std::vector<int> pool, int k);
+std::vector<int> pickDistinct(Random& random, std::vector<int> pool, int k);
 // The whole numbers from a to b, both included.
 std::vector<int> numbersFrom(int a, int b);

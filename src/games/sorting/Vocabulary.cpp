@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/Random.h"
+#include "engine/World.h"
 #include "games/sorting/VocabularyContent.h"
 
 namespace {
@@ -37,7 +37,7 @@ SortingQuestion Vocabulary::drawQuestion() {
     SortingQuestion q;
     q.title = OnGameTitle;
     q.instruction = OnQuestionText;
-    questionRow = Random::range(0, kVocabularyRowCount - 1);
+    questionRow = world().random().range(0, kVocabularyRowCount - 1);
     q.questionLine = kVocabularyRows[questionRow][0];
     ranAnswer = {};
     pickNumAnswer = {};
@@ -51,8 +51,8 @@ SortingQuestion Vocabulary::drawQuestion() {
         const char* word = kVocabularyRows[row][1];
         if (row != questionRow && !isWordOf(questionRow, word) && !hidesIn(word, big)) others.push_back(row);
     }
-    std::vector<int> wrong = pickDistinct(others, kItems);
-    std::vector<int> places = pickDistinct(numbersFrom(0, kItems - 1), 3);
+    std::vector<int> wrong = pickDistinct(world().random(), others, kItems);
+    std::vector<int> places = pickDistinct(world().random(), numbersFrom(0, kItems - 1), 3);
     if (wrong.size() < size_t(kItems)) return q;
 
     for (int i = 0; i < kItems; ++i) ranAnswer[size_t(i)] = wrong[size_t(i)];
