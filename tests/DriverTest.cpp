@@ -17,14 +17,16 @@
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/ModalLayer.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 
 using nlohmann::json;
 
 namespace {
-// Far from anything a scene lays out, so hand-made objects are the only thing under the pointer.
-constexpr float kFar = 500;
+// Where the hand-made probes go; each sits on a pop-up layer of its own, so it is the only thing
+// under the pointer whatever the scene lays out there.
+constexpr Vec2 kProbeAt{5, 3};
 
 std::string freshDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-driver-XXXXXX").string();
@@ -78,6 +80,7 @@ protected:
     GameObject* button(const std::string& name, Vec2 at, int* clicks) {
         GameObject* o = world().create(name);
         o->position = at;
+        o->add<ModalLayer>(1000);
         Collider::box(*o, {2, 2});
         o->add<UiButton>([clicks] { ++*clicks; });
         return o;
@@ -331,53 +334,53 @@ TEST_F(DriverTest, RecordsAreReportedOnceSinceTheLastCall) {
 
 TEST_F(DriverTest, TapPressesAndReleasesOverTheObjectHit) {
     int clicks = 0;
-    button("Probe", {kFar, kFar}, &clicks);
+    button("Probe", kProbeAt, &clicks);
 
-    EXPECT_EQ(ask("tap 500.5 499.5"), json({{"hit", "Probe"}}));
+    EXPECT_EQ(ask("tap 5.5 2.5"), json({{"hit", "Probe"}}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(world().pressedObject(), nullptr) << "a tap lets go";
 
-    EXPECT_EQ(ask("tap 510 510"), json({{"hit", nullptr}}));
+    EXPECT_EQ(ask("tap 7.5 -3"), json({{"hit", nullptr}}));
     EXPECT_EQ(clicks, 1);
 
     // Press and release are separate; release names what was pressed.
     double t = world().time();
-    EXPECT_EQ(ask("press 500 500")["hit"], "Probe");
+    EXPECT_EQ(ask("press 5 3")["hit"], "Probe");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(world().time(), t) << "press alone runs no frame";
-    EXPECT_EQ(ask("release 500 500")["hit"], "Probe");
+    EXPECT_EQ(ask("release 5 3")["hit"], "Probe");
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(ask("release 500 500")["hit"], nullptr) << "nothing is held any more";
+    EXPECT_EQ(ask("release 5 3")["hit"], nullptr) << "nothing is held any more";
 }
 
 TEST_F(DriverTest, DragMovesThePointerFrameByFrameToTheEnd) {
     int clicks = 0;
-    GameObject* o = button("Probe", {kFar, kFar}, &clicks);
+    GameObject* o = button("Probe", kProbeAt, &clicks);
     auto* probe = o->add<DragProbe>();
     ask("advance 0.1");  // lets the probe start
 
     double t = world().time();
-    EXPECT_EQ(ask("drag 500 500 520 500 0.5")["hit"], "Probe");
+    EXPECT_EQ(ask("drag 5 3 7 3 0.5")["hit"], "Probe");
     EXPECT_NEAR(world().time(), t + 0.5, 1e-9);
     ASSERT_EQ(probe->points.size(), 30u);
     for (size_t i = 1; i < probe->points.size(); ++i) EXPECT_GT(probe->points[i].x, probe->points[i - 1].x);
-    EXPECT_FLOAT_EQ(probe->points.back().x, 520);
+    EXPECT_FLOAT_EQ(probe->points.back().x, 7);
     EXPECT_EQ(clicks, 0) << "released away from the button";
     EXPECT_EQ(world().pressedObject(), nullptr);
 
     t = world().time();
-    EXPECT_EQ(ask("drag 510 510 500 500")["hit"], nullptr);
+    EXPECT_EQ(ask("drag 7.5 -3 5 3")["hit"], nullptr);
     EXPECT_NEAR(world().time(), t + 0.3, 1e-9) << "0.3 s unless told";
 
     probe->points.clear();
-    ask("drag 500 500 501 500 0");
+    ask("drag 5 3 5.1 3 0");
     EXPECT_EQ(probe->points.size(), 1u) << "even a zero-second drag moves once";
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DriverTest, TapuiClicksTheNamedButton) {
     int clicks = 0;
-    button("Probe", {kFar, kFar}, &clicks);
+    button("Probe", kProbeAt, &clicks);
     world().create("Plain");
     EXPECT_EQ(ask("tapui Probe"), json({{"ok", true}}));
     EXPECT_EQ(clicks, 1);

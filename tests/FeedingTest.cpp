@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "FeedingTestScene.h"
 #include "app/Messages.h"
+#include "engine/Camera.h"
 #include "feeding/HappyEnding.h"
 
 namespace {
@@ -79,6 +81,8 @@ TEST(Feeding, ATreatCloserThanFiftyUnitsIsEatenAndEveryTreatGoesBack) {
     const Case cases[] = {
         {{0, 0}, true},    {{49, 0}, true},   {{0, -49}, true},  {{28, 39}, true},  // 48.0
         {{50, 0}, false},  {{-50, 0}, false}, {{30, 40}, false}, {{0, 300}, false},
+        // No distance at all is no feed (a NaN once counted as one).
+        {{std::nanf(""), 0}, false}, {{0, INFINITY}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.off.x << "," << c.off.y);
@@ -95,6 +99,34 @@ TEST(Feeding, ATreatCloserThanFiftyUnitsIsEatenAndEveryTreatGoesBack) {
         f.advance(0.1);
         EXPECT_EQ(f.script()->feeded, c.eaten);
         EXPECT_EQ(f.water()->state(), c.eaten ? "waterAnim" : "waterIdle");
+    }
+}
+
+// Pointers far off the screen (a captured mouse, a driver) or with no number at all: the treat
+// follows only as far as the screen's edge, comes back home and is not eaten.
+TEST(Feeding, ADragFarOffTheScreenOrToNoNumberLeavesTheTreatOnTheScreenAndUneaten) {
+    const float nan = std::nanf("");
+    const Vec2 far[] = {{1e8f, 1e8f}, {-3.4e38f, 3.4e38f}, {INFINITY, -INFINITY}, {nan, nan}, {0, nan}};
+    for (Vec2 to : far) {
+        SCOPED_TRACE(testing::Message() << to.x << "," << to.y);
+        FeedingScene f;
+        GameObject* broccoli = f.find("Broccoli");
+        const Vec2 home = f.at(broccoli);
+        ASSERT_EQ(f.world().pointerDown(broccoli->worldPosition()), broccoli);
+        f.world().pointerMove(to);
+        f.advance(GameApp::kFrame);
+        Vec2 held = broccoli->worldPosition();
+        EXPECT_TRUE(std::isfinite(held.x) && std::isfinite(held.y));
+        EXPECT_LE(std::fabs(held.x), Camera::kHalfWidth + 0.01f);
+        EXPECT_LE(std::fabs(held.y), Camera::kHalfHeight + 0.01f);
+        f.world().pointerUp(to);
+        EXPECT_EQ(f.at(broccoli), home);
+        EXPECT_EQ(f.pet()->state(), "Idle02");
+        f.advance(2.1);
+        EXPECT_FALSE(f.script()->feeded);
+        // And the next treat, dragged as usual, is still eaten.
+        f.dragToTarget(f.find("Carrot"));
+        EXPECT_EQ(f.pet()->state(), "Munch");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Collider.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/ModalLayer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -193,8 +194,9 @@ TEST(InputField, DriverTypesAndPressesKeysInTheFocusedField) {
         Driver driver(app);
         auto ask = [&](const std::string& line) { return json::parse(driver.handle(line)); };
 
-        // Far from the level screen's own buttons.
-        InputField* field = makeField(app.world(), "YearField", {500, 500});
+        // On a pop-up layer of its own, above the level screen's buttons.
+        InputField* field = makeField(app.world(), "YearField", {5, 3});
+        field->gameObject()->add<ModalLayer>(1000);
         field->digitsOnly = true;
         field->maxLength = 4;
         std::vector<std::string> submitted;
@@ -210,7 +212,7 @@ TEST(InputField, DriverTypesAndPressesKeysInTheFocusedField) {
         const Step steps[] = {
             {"type 2019", noField, ""},
             {"key enter", {{"taken", false}}, ""},  // no field: the key goes to the game, which has no keypad up
-            {"tap 500 500", {{"hit", "YearField"}}, ""},
+            {"tap 5 3", {{"hit", "YearField"}}, ""},
             {"type 20x1 9", ok, "2019"},
             {"type 7", ok, "2019"},
             {"key backspace", ok, "201"},

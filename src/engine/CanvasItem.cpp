@@ -1,6 +1,7 @@
 #include "engine/CanvasItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Canvas.h"
@@ -21,15 +22,20 @@ const CanvasItem* CanvasItem::parentItem() const {
     return nullptr;
 }
 
-Vec2 CanvasItem::canvasPosition() const {
-    if (const CanvasItem* up = parentItem()) return up->canvasPosition() + offset;
+Vec2 CanvasItem::basePosition() const {
+    if (const CanvasItem* up = parentItem()) return up->canvasPosition();
     Canvas* c = canvas();
     Vec2 s = c ? c->size() : Vec2{};
-    return Vec2{anchor.x * s.x, anchor.y * s.y} + offset;
+    return Vec2{anchor.x * s.x, anchor.y * s.y};
 }
 
+Vec2 CanvasItem::canvasPosition() const { return basePosition() + offset; }
+
+// Set from the base, not moved by a difference, so a far move and the move back end exactly where
+// they should; a point that is no number leaves the item where it is.
 void CanvasItem::moveTo(Vec2 canvasPoint) {
-    offset = offset + (canvasPoint - canvasPosition());
+    if (std::isnan(canvasPoint.x) || std::isnan(canvasPoint.y)) return;
+    offset = canvasPoint - basePosition();
     place();
 }
 

@@ -28,6 +28,7 @@ public:
     bool cover = false;
 
 private:
+    Vec2 basePosition() const;  // where offset (0, 0) is: the anchor's point or the parent item
     Canvas* canvas() const;
     const CanvasItem* parentItem() const;
     Vec2 coverBase_;

@@ -1,8 +1,10 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AudioDevice.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/AlphaGroup.h"
@@ -367,8 +369,19 @@ bool World::keyDown(Key key) {
     return taken;
 }
 
+namespace {
+// A window (a captured mouse far outside it) or the driver may report any point, or none at all:
+// what reaches the game is on the screen, and a point that is no number is no point.
+bool isPoint(Vec2 p) { return !std::isnan(p.x) && !std::isnan(p.y); }
+Vec2 onScreen(Vec2 p) {
+    return {std::clamp(p.x, -Camera::kHalfWidth, Camera::kHalfWidth), std::clamp(p.y, -Camera::kHalfHeight, Camera::kHalfHeight)};
+}
+}  // namespace
+
 GameObject* World::pointerDown(Vec2 point) {
     CurrentScope scope(this);
+    if (!isPoint(point)) return nullptr;
+    point = onScreen(point);
     pointer_ = point;
     GameObject* hit = hitTest(point);
     pressed_ = hit;
@@ -377,11 +390,15 @@ GameObject* World::pointerDown(Vec2 point) {
     return hit;
 }
 
-void World::pointerMove(Vec2 point) { pointer_ = point; }
+void World::pointerMove(Vec2 point) {
+    if (isPoint(point)) pointer_ = onScreen(point);
+}
 
 GameObject* World::pointerUp(Vec2 point) {
     CurrentScope scope(this);
-    pointer_ = point;
+    // Let go where it was last seen when the release says nowhere.
+    if (isPoint(point)) pointer_ = onScreen(point);
+    point = pointer_;
     GameObject* held = pressed_.get();
     pressed_ = nullptr;
     if (held && !held->destroyed_)

@@ -64,7 +64,7 @@ void DragTreats::onEndDrag(Vec2) {
         item->moveTo(startPosition);
     else
         gameObject()->setWorldPosition(startPosition);
-    if (apart >= kDropDistance) return;
+    if (!(apart < kDropDistance)) return;  // a distance that is no number is no feed
 
     if (typetreats == "munch" && !fed()) {
         if (auto* a = anim.get()) a->play("Munch");
