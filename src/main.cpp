@@ -130,5 +130,11 @@ int main(int argc, char** argv) {
     SdlFrontEnd::WindowOptions window;
     window.fullscreen = args.fullscreen;
     window.quitAfterFirstFrame = args.firstFrame;
-    return SdlFrontEnd::runWindow(app.world(), window);
+    const int status = SdlFrontEnd::runWindow(app.world(), window);
+    if (status == SdlFrontEnd::kNoDisplay) {
+        std::cerr << "no display: the window needs one (an X11 or Wayland session); "
+                     "--screenshot PATH and --driver run without one\n";
+        return 1;
+    }
+    return status;
 }

@@ -208,6 +208,35 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
     }
 }
 
+TEST(CommandLine, WithNoDisplayTheWindowSaysSoAndFailsWhileScreenshotsNeedNone) {
+    if (programPath().empty()) GTEST_SKIP() << "the path of the brightowl program is not known to this build";
+    std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-nodisplay-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string dir = pattern, err = dir + "/err.txt", shot = dir + "/shot.png";
+    std::ofstream(dir + "/settings.json") << R"({"adConfigUrl": "offline:", "probeUrl": "offline:",
+        "localAdsUrl": "offline:", "crossPromoUrl": "offline:"})";
+    // No display and no driver named: SDL would fall back to one that shows nothing.
+    const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                             quoted(programPath()) + " --data-dir " + quoted(dir + "/data") +
+                             " --settings " + quoted(dir + "/settings.json");
+    int st = std::system((bare + " --first-frame 2>" + quoted(err) + " </dev/null >/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    std::ifstream in(err);
+    const std::string complaint((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(complaint.find("no display"), std::string::npos) << complaint;
+    EXPECT_NE(complaint.find("--screenshot"), std::string::npos) << complaint;
+    EXPECT_NE(complaint.find("--driver"), std::string::npos) << complaint;
+    EXPECT_EQ(complaint.find("first-frame-ms"), std::string::npos) << "no frame was shown";
+
+    st = std::system((bare + " --screenshot " + quoted(shot) + " 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
 TEST(DriverSession, SoundsGiveTheWordsOfTheReadQuestionAndKeysPressTheKeypad) {
     Session s = runSession({"level 4", "advance 12", "sounds", "texts", "key 7", "key 2", "find ScreenText",
                             "key backspace", "key 5", "find ScreenText", "advance 2", "sounds", "quit"});

@@ -32,12 +32,25 @@ bool startTextAndPictures() {
     static bool images = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0 || (Log::line("PNG pictures unavailable"), true);
     return images;
 }
+
+// Without a display SDL falls back to a video driver that shows nothing. Unless that one was asked
+// for by name (as the tests do), the game would run on unseen.
+bool noDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool blind = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return blind && !(asked && *asked);
+}
 }  // namespace
 
 int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::line(std::string("cannot start SDL video: ") + SDL_GetError());
         return 1;
+    }
+    if (noDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return kNoDisplay;
     }
     if (!startTextAndPictures()) return 1;
     Platform::setLinkOpener([](const std::string& url) {

@@ -13,7 +13,9 @@ struct WindowOptions {
     // Told once the first picture is on the screen (the page marks the time for its benchmark).
     std::function<void()> firstFramePresented;
 };
-// Runs the game in a real window until it is closed; returns the exit status.
+// Runs the game in a real window until it is closed; returns the exit status, kNoDisplay when
+// there is nowhere to show a window.
+constexpr int kNoDisplay = 3;
 int runWindow(World& world, const WindowOptions& options);
 // Renders the world as it stands into a PNG, with the software renderer on SDL's offscreen video
 // driver: no display needed.
