@@ -25,17 +25,20 @@ struct SetupRecorder {
     void initAds() { raised.push_back("InitAds"); }
     void saBanners() { raised.push_back("SuperAStartBanners"); }
     void loadAdmob() { raised.push_back("LoadAdmobInterstitual"); }
-    SetupRecorder() {
-        AdManager::StartBanners.add(Hook::callback<&SetupRecorder::startBanners>(this));
-        AdManager::InitAds.add(Hook::callback<&SetupRecorder::initAds>(this));
-        AdManager::SuperAStartBanners.add(Hook::callback<&SetupRecorder::saBanners>(this));
-        AdManager::LoadAdmobInterstitual.add(Hook::callback<&SetupRecorder::loadAdmob>(this));
+    World& world;
+    explicit SetupRecorder(World& w) : world(w) {
+        auto& ads = AdManager::hooks(world);
+        ads.StartBanners.add(Hook::callback<&SetupRecorder::startBanners>(this));
+        ads.InitAds.add(Hook::callback<&SetupRecorder::initAds>(this));
+        ads.SuperAStartBanners.add(Hook::callback<&SetupRecorder::saBanners>(this));
+        ads.LoadAdmobInterstitual.add(Hook::callback<&SetupRecorder::loadAdmob>(this));
     }
     ~SetupRecorder() {
-        AdManager::StartBanners.remove(Hook::callback<&SetupRecorder::startBanners>(this));
-        AdManager::InitAds.remove(Hook::callback<&SetupRecorder::initAds>(this));
-        AdManager::SuperAStartBanners.remove(Hook::callback<&SetupRecorder::saBanners>(this));
-        AdManager::LoadAdmobInterstitual.remove(Hook::callback<&SetupRecorder::loadAdmob>(this));
+        auto& ads = AdManager::hooks(world);
+        ads.StartBanners.remove(Hook::callback<&SetupRecorder::startBanners>(this));
+        ads.InitAds.remove(Hook::callback<&SetupRecorder::initAds>(this));
+        ads.SuperAStartBanners.remove(Hook::callback<&SetupRecorder::saBanners>(this));
+        ads.LoadAdmobInterstitual.remove(Hook::callback<&SetupRecorder::loadAdmob>(this));
     }
 };
 
@@ -44,7 +47,7 @@ const std::vector<std::string> kSetupWithAdmobBanners = {"StartBanners", "InitAd
 // One app start: a scheduler with the scene's weights 10/20/30 fetching from the server.
 struct Start {
     World world;
-    SetupRecorder setup;
+    SetupRecorder setup{world};
     AdManager* ads;
     LogLines log;
     explicit Start(Publisher& server, double timeout = 15) {

@@ -32,15 +32,16 @@ struct TurnRecorder {
     int closed = 0, notLoaded = 0;
     void onClosed() { ++closed; }
     void onNotLoaded() { ++notLoaded; }
-    TurnRecorder() {
-        AdmobController::AdsClosed.add(Hook::callback<&TurnRecorder::onClosed>(this));
-        SuperAwesomeScript::AdsClosed.add(Hook::callback<&TurnRecorder::onClosed>(this));
-        AdmobController::InterstitualNotLoaded.add(Hook::callback<&TurnRecorder::onNotLoaded>(this));
+    World& world;
+    explicit TurnRecorder(World& w) : world(w) {
+        AdmobController::hooks(world).AdsClosed.add(Hook::callback<&TurnRecorder::onClosed>(this));
+        SuperAwesomeScript::hooks(world).AdsClosed.add(Hook::callback<&TurnRecorder::onClosed>(this));
+        AdmobController::hooks(world).InterstitualNotLoaded.add(Hook::callback<&TurnRecorder::onNotLoaded>(this));
     }
     ~TurnRecorder() {
-        AdmobController::AdsClosed.remove(Hook::callback<&TurnRecorder::onClosed>(this));
-        SuperAwesomeScript::AdsClosed.remove(Hook::callback<&TurnRecorder::onClosed>(this));
-        AdmobController::InterstitualNotLoaded.remove(Hook::callback<&TurnRecorder::onNotLoaded>(this));
+        AdmobController::hooks(world).AdsClosed.remove(Hook::callback<&TurnRecorder::onClosed>(this));
+        SuperAwesomeScript::hooks(world).AdsClosed.remove(Hook::callback<&TurnRecorder::onClosed>(this));
+        AdmobController::hooks(world).InterstitualNotLoaded.remove(Hook::callback<&TurnRecorder::onNotLoaded>(this));
     }
 };
 
@@ -49,7 +50,7 @@ struct NetworkScene {
     DataDir data;
     Publisher server;
     World world;
-    TurnRecorder turns;
+    TurnRecorder turns{world};
     AdmobController* admob = nullptr;
     SuperAwesomeScript* sa = nullptr;
     LocalAdmobNetwork* localAdmob = nullptr;
@@ -304,7 +305,7 @@ TEST(LocalSuperAwesome, OnlyTheVideoLoadedAndTheInterstitialDrawnEndsTheTurnOnTh
     s.waitOnline();
     s.sa->OnLoadDSAVideoAds();
     ASSERT_TRUE(runUntil(s.world, [&] { return s.sa->canShowAds; }));
-    AdManager::ShowSuperAInterstitual.raise();  // the flag is shared: the play goes out
+    AdManager::hooks(s.world).ShowSuperAInterstitual.raise();  // the flag is shared: the play goes out
     ASSERT_TRUE(runUntil(s.world, [&] { return s.turns.closed > 0; }));
     EXPECT_TRUE(s.logged("adFailedToShow for 30001"));
     EXPECT_GE(s.localSa->interstitial().loadRequests, 1) << "a new interstitial is asked for";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -334,7 +335,7 @@ TEST(AdScheduler, FallbacksTurnToTheOtherNetwork) {
     s.online();
     s.sa->canShowAds = true;
     // AdMob asked to show with nothing loaded: a SuperAwesome video instead.
-    AdManager::ShowAdmobInterstitual.raise();
+    AdManager::hooks(s.world).ShowAdmobInterstitual.raise();
     EXPECT_TRUE(s.logged("No Ad Loaded "));
     EXPECT_EQ(s.saClient.videoFormat.plays, std::vector<int>{kVideo});
     // Banners: AdMob's failure starts SuperAwesome's (which show nothing in this game).
@@ -393,9 +394,94 @@ TEST(AdScheduler, SecondCopyGoesWithItsControllersAndTheFirstKeepsItsSubscriptio
     }
     EXPECT_TRUE(copy->destroyed());
     s.world.frame(kFrame);
-    EXPECT_EQ(AdManager::instance(), s.ads);
-    EXPECT_EQ(AdmobController::AdsClosed.size(), 1u);
-    EXPECT_EQ(AdManager::ShowAdmobInterstitual.size(), 1u);
+    EXPECT_EQ(AdManager::instance(s.world), s.ads);
+    EXPECT_EQ(AdmobController::hooks(s.world).AdsClosed.size(), 1u);
+    EXPECT_EQ(AdManager::hooks(s.world).ShowAdmobInterstitual.size(), 1u);
     s.world.bus().send(nullptr, Msg::QuestionOver, 1.0f);
     EXPECT_EQ(s.count("1 Total Ad Points "), 1) << "one scheduler counts";
+}
+
+TEST(AdScheduler, ADrawPastEveryBandShowsOnlyInsideAnAdTurn) {
+    struct Case {
+        const char* what;
+        int admob, interstitial, video;  // weights
+        int draw;
+        bool admobLoaded, saLoaded;
+        bool turn;  // an ad went up, in a turn of its own
+        int admobShows, videoPlays;
+    } cases[] = {
+        {"weights adding up to 30, AdMob loaded", 10, 10, 10, 50, true, false, true, 1, 0},
+        {"weights adding up to 30, only SuperAwesome loaded", 10, 10, 10, 50, false, true, true, 0, 1},
+        {"weights adding up to 30, nothing loaded", 10, 10, 10, 50, false, false, false, 0, 0},
+        {"negative weights", -50, 20, 20, 40, true, true, true, 1, 0},
+        // Weights a scene may hold: summed in 64 bits, so the largest reach every draw.
+        {"the largest weights", INT_MAX, INT_MAX, INT_MAX, 99, true, true, true, 1, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdScene s;
+        s.begin();
+        s.online();
+        s.ready();
+        s.ads->AdmobWeight = c.admob;
+        s.ads->SuperAIntertitialWeight = c.interstitial;
+        s.ads->SuperAVideoWeight = c.video;
+        s.admob->admobInterstitualReceived = c.admobLoaded;
+        s.sa->canShowAds = c.saLoaded;
+        int setups = s.game->setups;
+        seedForDraw(s.world, c.draw);
+        EXPECT_EQ(s.ads->OnCheckAds(), c.turn);
+        EXPECT_EQ(s.ads->adShowing(), c.turn);
+        EXPECT_EQ(s.admobClient.last->shows, c.admobShows);
+        EXPECT_EQ(s.saClient.videoFormat.plays.size(), size_t(c.videoPlays));
+        EXPECT_EQ(s.saClient.interstitialFormat.plays.size(), 0u);
+        if (!c.turn) continue;
+        // The ad is the scheduler's turn: its close brings the next question, once.
+        s.admobClient.last->OnAdClosed.fire();
+        EXPECT_EQ(s.game->setups, setups + 1);
+        EXPECT_EQ(s.count("Reset Game"), 1);
+    }
+}
+
+// Two games side by side, each its own world: hooks, the single instance and ad turns are each
+// world's own.
+TEST(AdScheduler, TwoWorldsSideBySideKeepTheirOwnHooksAndAdTurns) {
+    AdScene a, b;
+    a.begin();
+    b.begin();
+    EXPECT_EQ(AdManager::instance(a.world), a.ads);
+    EXPECT_EQ(AdManager::instance(b.world), b.ads);
+    a.admob->admobInterstitualReceived = b.admob->admobInterstitualReceived = true;
+
+    // A raise in one world reaches only that world's controllers.
+    AdManager::hooks(a.world).ShowAdmobInterstitual.raise();
+    EXPECT_EQ(a.admobClient.last->shows, 1);
+    EXPECT_EQ(b.admobClient.last->shows, 0);
+    EXPECT_EQ(AdmobController::hooks(a.world).AdsClosed.size(), 1u);
+    EXPECT_EQ(AdmobController::hooks(b.world).AdsClosed.size(), 1u);
+
+    // A turn in one world keeps only that world's question flow waiting.
+    for (AdScene* s : {&a, &b}) {
+        s->online();
+        s->ready();
+        s->bothLoaded();
+    }
+    int setupsA = a.game->setups, setupsB = b.game->setups;
+    seedForDraw(a.world, 10);
+    ASSERT_TRUE(a.ads->OnCheckAds());
+    EXPECT_TRUE(a.ads->adShowing());
+    EXPECT_FALSE(b.ads->adShowing());
+    EXPECT_TRUE(b.ads->isAdsReady);
+    seedForDraw(b.world, 10);
+    ASSERT_TRUE(b.ads->OnCheckAds());
+
+    // Each close ends its own world's turn and starts its own next question.
+    a.admobClient.last->OnAdClosed.fire();
+    EXPECT_FALSE(a.ads->adShowing());
+    EXPECT_TRUE(b.ads->adShowing());
+    EXPECT_EQ(a.game->setups, setupsA + 1);
+    EXPECT_EQ(b.game->setups, setupsB);
+    b.admobClient.last->OnAdClosed.fire();
+    EXPECT_EQ(b.game->setups, setupsB + 1);
+    EXPECT_EQ(a.game->setups, setupsA + 1);
 }

@@ -19,7 +19,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/VoiceHold.h"
 #include "engine/World.h"
-#include "quiz/GameDecider.h"
+#include "quiz/AdCheck.h"
 
 namespace {
 bool parseInteger(const std::string& text, int& out) {
@@ -46,23 +46,70 @@ std::string number(float f) {
 
 std::string yesNo(bool b) { return b ? "True" : "False"; }
 
-template <class T>
-T* sibling(const Component* c) {
-    return c->gameObject() ? c->gameObject()->get<T>() : nullptr;
-}
 }  // namespace
 
-AdManager* AdManager::instance() {
-    World* w = World::current();
-    if (!w) return nullptr;
-    AdManager* ads = SingleInstance<AdManager>::in(*w);
+AdManager* AdManager::instance(World& w) {
+    AdManager* ads = SingleInstance<AdManager>::in(w);
     if (!ads)
-        if (auto* found = w->findComponent<AdManager>()) {
+        if (auto* found = w.findComponent<AdManager>()) {
             SingleInstance<AdManager>::claim(found, Keep::AcrossScenes);
             ads = found;
         }
     return ads;
 }
+
+AdManager::Hooks& AdManager::hooks(World& w) { return w.services().get<Hooks>(); }
+
+// --- the networks
+
+namespace {
+// A network is its controller on this object.
+template <class T>
+AdNetwork* controller(const Component* c) {
+    return c->gameObject() ? c->gameObject()->get<T>() : nullptr;
+}
+
+// The networks, in the order the banner flags are tested: whose close ends a turn, and which
+// carries the banner.
+struct Network {
+    AdNetwork* (*on)(const Component*);
+    Hook& (*closed)(World&);
+    bool AdManager::*banner;
+};
+const Network kNetworks[] = {
+    {controller<AdmobController>, [](World& w) -> Hook& { return AdmobController::hooks(w).AdsClosed; },
+     &AdManager::admobBanner},
+    {controller<SuperAwesomeScript>, [](World& w) -> Hook& { return SuperAwesomeScript::hooks(w).AdsClosed; },
+     &AdManager::saBanner},
+};
+}  // namespace
+
+// The bands of the draw, in order: a draw up to the running sum of the weights falls in the first
+// band that reaches it, a draw equal to a bound in the earlier band.
+struct AdManager::Band {
+    const char* line;  // logged when the draw falls in the band
+    int AdManager::*weight;
+    AdNetwork* (*network)(const Component*);
+    Hook Hooks::*show;
+    Hook Hooks::*loadWhenNotReady;
+};
+
+namespace {
+// Crossed on purpose: a SuperAwesome band that finds nothing loaded asks for the *other* format
+// (the interstitial band loads the video, the video band the interstitial). The network has one
+// readiness flag for both formats, so whichever loads first serves the next draw of either.
+const AdManager::Band kBands[] = {
+    {"Going Admob Ads", &AdManager::AdmobWeight, controller<AdmobController>, &AdManager::Hooks::ShowAdmobInterstitual,
+     &AdManager::Hooks::LoadAdmobInterstitual},
+    {"Going SA Ads Interstitial", &AdManager::SuperAIntertitialWeight, controller<SuperAwesomeScript>,
+     &AdManager::Hooks::ShowSuperAInterstitual, &AdManager::Hooks::LoadSuperAVideo},
+    {"Going SA Ads Video", &AdManager::SuperAVideoWeight, controller<SuperAwesomeScript>,
+     &AdManager::Hooks::ShowSuperAVideo, &AdManager::Hooks::LoadSuperAInterstitual},
+};
+// A draw past every band (weights that add up to less than 99) goes to AdMob's show.
+const AdManager::Band kPastEveryBand = {nullptr, nullptr, controller<AdmobController>,
+                                        &AdManager::Hooks::ShowAdmobInterstitual, &AdManager::Hooks::ShowAdmobInterstitual};
+}  // namespace
 
 // A scene loaded again brings a second copy; it goes at once, with the controllers beside it.
 void AdManager::awake() { SingleInstance<AdManager>::claim(this, Keep::AcrossScenes); }
@@ -72,10 +119,10 @@ void AdManager::onEnable() {
     bus.add(Msg::QuestionOver, Bus::handler<&AdManager::OnQuestionOver>(this));
     bus.add(Msg::SceneOver, Bus::handler<&AdManager::OnSceneOver>(this));
     bus.add(Msg::NetWorkCheck, Bus::handler<&AdManager::OnNetWorkCheck>(this));
-    AdmobController::InterstitualNotLoaded.add(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
-    AdmobController::BannerNotLoaded.add(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
-    AdmobController::AdsClosed.add(Hook::callback<&AdManager::OnAdsWasClosed>(this));
-    SuperAwesomeScript::AdsClosed.add(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+    auto& admob = AdmobController::hooks(world());
+    admob.InterstitualNotLoaded.add(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
+    admob.BannerNotLoaded.add(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
+    for (auto& n : kNetworks) n.closed(world()).add(Hook::callback<&AdManager::OnAdsWasClosed>(this));
 }
 
 void AdManager::onDisable() {
@@ -83,10 +130,10 @@ void AdManager::onDisable() {
     bus.remove(Msg::QuestionOver, Bus::handler<&AdManager::OnQuestionOver>(this));
     bus.remove(Msg::SceneOver, Bus::handler<&AdManager::OnSceneOver>(this));
     bus.remove(Msg::NetWorkCheck, Bus::handler<&AdManager::OnNetWorkCheck>(this));
-    AdmobController::InterstitualNotLoaded.remove(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
-    AdmobController::BannerNotLoaded.remove(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
-    AdmobController::AdsClosed.remove(Hook::callback<&AdManager::OnAdsWasClosed>(this));
-    SuperAwesomeScript::AdsClosed.remove(Hook::callback<&AdManager::OnAdsWasClosed>(this));
+    auto& admob = AdmobController::hooks(world());
+    admob.InterstitualNotLoaded.remove(Hook::callback<&AdManager::AdmobInterstitualNotLoaded>(this));
+    admob.BannerNotLoaded.remove(Hook::callback<&AdManager::AdmobBannerNotLoaded>(this));
+    for (auto& n : kNetworks) n.closed(world()).remove(Hook::callback<&AdManager::OnAdsWasClosed>(this));
 }
 
 void AdManager::start() {
@@ -137,44 +184,30 @@ bool AdManager::OnCheckAds() {
         return true;
     }
     if (!IsNetworkAvail || !isAdsReady) return false;
-    const int a = AdmobWeight, i = a + SuperAIntertitialWeight, v = i + SuperAVideoWeight;
-    auto* admob = sibling<AdmobController>(this);
-    auto* sa = sibling<SuperAwesomeScript>(this);
-    if (randomAd <= a) {
-        Log::line("Going Admob Ads");
-        if (!admob || !admob->admobInterstitualReceived) {
-            LoadAdmobInterstitual.raise();
-            return false;
-        }
-        if (!beginTurn()) return false;
-        ShowAdmobInterstitual.raise();
-        return true;
+    long long bound = 0;  // weights from a scene may be anything: summed in 64 bits
+    for (const Band& band : kBands) {
+        bound += this->*band.weight;
+        if (randomAd <= bound) return tryBand(band);
     }
-    if (randomAd <= i) {
-        Log::line("Going SA Ads Interstitial");
-        if (!sa || !sa->canShowAds) {
-            SAVideoAdsNotLoaded();
-            return false;
-        }
-        if (!beginTurn()) return false;
-        ShowSuperAInterstitual.raise();
-        return true;
-    }
-    if (randomAd <= v) {
-        Log::line("Going SA Ads Video");
-        if (!sa || !sa->canShowAds) {
-            SAInterstitualAdsNotLoaded();
-            return false;
-        }
-        if (!beginTurn()) return false;
-        ShowSuperAVideo.raise();
-        return true;
-    }
-    ShowAdmobInterstitual.raise();
-    return false;
+    return tryBand(kPastEveryBand);
 }
 
-bool AdManager::beginTurn() {
+// The band's network shows inside an ad turn, or, with nothing loaded, is asked for a load.
+bool AdManager::tryBand(const Band& band) {
+    if (band.line) Log::line(band.line);
+    auto& raised = hooks(world());
+    AdNetwork* network = band.network(this);
+    if (!network || !network->ready()) {
+        (raised.*band.loadWhenNotReady).raise();
+        // A fallback may have started another network's ad in a turn of its own.
+        return adShowing_;
+    }
+    beginTurn();
+    (raised.*band.show).raise();
+    return true;
+}
+
+void AdManager::beginTurn() {
     isAdsReady = false;
     adPoints = 0;
     adShowing_ = true;
@@ -182,16 +215,13 @@ bool AdManager::beginTurn() {
     gameWaiting_ = true;
     ++turn_;
     startRoutine(watchdog(turn_));
-    pauseBanner();
-    return true;
+    if (AdNetwork* banner = bannerNetwork()) banner->pauseBanner();
 }
 
-void AdManager::pauseBanner() {
-    if (admobBanner) {
-        if (auto* admob = sibling<AdmobController>(this)) admob->OnTempHideBanner();
-    } else if (saBanner) {
-        if (auto* sa = sibling<SuperAwesomeScript>(this)) sa->OnTEmpHideBannerAds();
-    }
+AdNetwork* AdManager::bannerNetwork() const {
+    for (auto& n : kNetworks)
+        if (this->*n.banner) return n.on(this);
+    return nullptr;
 }
 
 Routine AdManager::watchdog(long turn) {
@@ -204,16 +234,22 @@ Routine AdManager::watchdog(long turn) {
 
 // --- fallbacks
 
+// AdMob was asked to show with nothing loaded: SuperAwesome's video, or its interstitial, in
+// its place. Whatever it shows is shown inside an ad turn, never over a live question.
 void AdManager::AdmobInterstitualNotLoaded() {
-    if (ShowSuperAVideo.size() > 0)
-        ShowSuperAVideo.raise();
-    else if (ShowSuperAInterstitual.size() > 0)
-        ShowSuperAInterstitual.raise();
+    auto& raised = hooks(world());
+    Hook* show = raised.ShowSuperAVideo.size() > 0         ? &raised.ShowSuperAVideo
+                 : raised.ShowSuperAInterstitual.size() > 0 ? &raised.ShowSuperAInterstitual
+                                                            : nullptr;
+    if (!show) return;
+    AdNetwork* sa = controller<SuperAwesomeScript>(this);
+    if (sa && sa->ready() && !adShowing_) beginTurn();
+    show->raise();
 }
 
-void AdManager::AdmobBannerNotLoaded() { SuperAStartBanners.raise(); }
-void AdManager::SAVideoAdsNotLoaded() { LoadSuperAVideo.raise(); }
-void AdManager::SAInterstitualAdsNotLoaded() { LoadSuperAInterstitual.raise(); }
+void AdManager::AdmobBannerNotLoaded() { hooks(world()).SuperAStartBanners.raise(); }
+void AdManager::SAVideoAdsNotLoaded() { hooks(world()).LoadSuperAVideo.raise(); }
+void AdManager::SAInterstitualAdsNotLoaded() { hooks(world()).LoadSuperAInterstitual.raise(); }
 
 // --- end of a turn
 
@@ -229,9 +265,10 @@ void AdManager::OnAdsWasClosed() {
     ++turn_;  // the watchdog of this turn has nothing left to do
     // The next question comes in the frame the ad goes, so the board is never seen empty; the
     // music follows a moment later.
-    if (auto* game = find("GameManager"); game && resume) {
+    auto& flow = AdCheck::hooks(world()).AdTurnOver;
+    if (resume && flow.size() > 0) {
         Log::line("Reset Game");
-        if (auto* decider = game->get<GameDecider>()) decider->decideWhichGame();
+        flow.raise();
     }
     startRoutine(delayBackAudio());
 }
@@ -249,11 +286,7 @@ Routine AdManager::delayBackAudio() {
 }
 
 void AdManager::OnGobackBanner() {
-    if (admobBanner) {
-        if (auto* admob = sibling<AdmobController>(this)) admob->OnTempShowBanner();
-    } else if (saBanner) {
-        if (auto* sa = sibling<SuperAwesomeScript>(this)) sa->OnTEmpShowBannerAds();
-    }
+    if (AdNetwork* banner = bannerNetwork()) banner->resumeBanner();
 }
 
 // --- remote configuration
@@ -403,17 +436,18 @@ void AdManager::OnDoneLoadedJson() {
 
 Routine AdManager::DelaySetup() {
     co_await wait(1);
+    auto& raised = hooks(world());
     if (admobBanner) {
-        StartBanners.raise();
-        InitAds.raise();
+        raised.StartBanners.raise();
+        raised.InitAds.raise();
     } else if (saBanner) {
         Log::line("Admanager SA Start Banners");
-        SuperAStartBanners.raise();
+        raised.SuperAStartBanners.raise();
     }
     loadAllInterstituals();
 }
 
-void AdManager::loadAllInterstituals() { LoadAdmobInterstitual.raise(); }
+void AdManager::loadAllInterstituals() { hooks(world()).LoadAdmobInterstitual.raise(); }
 
 void AdManager::dump(nlohmann::json& out) const {
     out = {{"AdmobWeight", AdmobWeight},

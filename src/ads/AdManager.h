@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
 #include "engine/Value.h"
@@ -14,12 +15,18 @@
 class AdManager : public Component, public AdCheck {
 public:
     COMPONENT_NAME(AdManager)
-    // The registered instance; when none is, the first one in the loaded scenes becomes it.
-    static AdManager* instance();
+    // The registered instance of a world; when none is, the first one in its loaded scenes becomes it.
+    static AdManager* instance(World& world);
 
-    // Raised for the controllers on this object.
-    static inline Hook StartBanners, InitAds, LoadAdmobInterstitual, ShowAdmobInterstitual, SuperAStartBanners,
-        ShowSuperAInterstitual, ShowSuperAVideo, LoadSuperAVideo, LoadSuperAInterstitual;
+    // Raised for the controllers on this object; each world has its own, so a raise in one world
+    // never reaches another's controllers.
+    struct Hooks {
+        Hook StartBanners, InitAds, LoadAdmobInterstitual, ShowAdmobInterstitual, SuperAStartBanners,
+            ShowSuperAInterstitual, ShowSuperAVideo, LoadSuperAVideo, LoadSuperAInterstitual;
+    };
+    static Hooks& hooks(World& world);
+    // One band of the draw: the table of them is in AdManager.cpp.
+    struct Band;
 
     void awake() override;
     void onEnable() override;
@@ -78,8 +85,9 @@ private:
     Routine DelaySetup();
     Routine delayBackAudio();
     Routine watchdog(long turn);
-    bool beginTurn();
-    void pauseBanner();
+    bool tryBand(const Band& band);
+    void beginTurn();
+    AdNetwork* bannerNetwork() const;
     VersionedCache cache() const;
     bool parseInto(const std::string& text);
 

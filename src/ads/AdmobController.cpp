@@ -7,20 +7,24 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+AdmobController::Hooks& AdmobController::hooks(World& world) { return world.services().get<Hooks>(); }
+
 void AdmobController::onEnable() {
-    AdManager::LoadAdmobInterstitual.add(Hook::callback<&AdmobController::HandleLoadAdmobInterstitual>(this));
-    AdManager::ShowAdmobInterstitual.add(Hook::callback<&AdmobController::HandleShowAdmobInterstitual>(this));
-    AdManager::StartBanners.add(Hook::callback<&AdmobController::HandleStartBanners>(this));
-    AdManager::InitAds.add(Hook::callback<&AdmobController::HandleInitAds>(this));
+    auto& ads = AdManager::hooks(world());
+    ads.LoadAdmobInterstitual.add(Hook::callback<&AdmobController::HandleLoadAdmobInterstitual>(this));
+    ads.ShowAdmobInterstitual.add(Hook::callback<&AdmobController::HandleShowAdmobInterstitual>(this));
+    ads.StartBanners.add(Hook::callback<&AdmobController::HandleStartBanners>(this));
+    ads.InitAds.add(Hook::callback<&AdmobController::HandleInitAds>(this));
     admobInterstitualReceived = false;
     OnSetupAdmob();
 }
 
 void AdmobController::onDisable() {
-    AdManager::LoadAdmobInterstitual.remove(Hook::callback<&AdmobController::HandleLoadAdmobInterstitual>(this));
-    AdManager::ShowAdmobInterstitual.remove(Hook::callback<&AdmobController::HandleShowAdmobInterstitual>(this));
-    AdManager::StartBanners.remove(Hook::callback<&AdmobController::HandleStartBanners>(this));
-    AdManager::InitAds.remove(Hook::callback<&AdmobController::HandleInitAds>(this));
+    auto& ads = AdManager::hooks(world());
+    ads.LoadAdmobInterstitual.remove(Hook::callback<&AdmobController::HandleLoadAdmobInterstitual>(this));
+    ads.ShowAdmobInterstitual.remove(Hook::callback<&AdmobController::HandleShowAdmobInterstitual>(this));
+    ads.StartBanners.remove(Hook::callback<&AdmobController::HandleStartBanners>(this));
+    ads.InitAds.remove(Hook::callback<&AdmobController::HandleInitAds>(this));
     if (isSetup && interstitial) {
         interstitial->OnAdLoaded.remove(this);
         interstitial->OnAdFailedToLoad.remove(this);
@@ -68,7 +72,7 @@ void AdmobController::HandleShowAdmobInterstitual() {
     }
     HandleLoadAdmobInterstitual();
     Log::line("No Ad Loaded ");
-    InterstitualNotLoaded.raise();
+    hooks(world()).InterstitualNotLoaded.raise();
 }
 
 Routine AdmobController::callLoadInterstitual() {
@@ -85,14 +89,14 @@ void AdmobController::HandleinterstitialFailReceivedAdEvent(const std::string& m
 
 void AdmobController::OnInterstitialClosedHandler() {
     Log::line("OnClose Ads");
-    AdsClosed.raise();
+    hooks(world()).AdsClosed.raise();
     admobInterstitualReceived = false;
 }
 
 void AdmobController::HandleinterstitialFailedToShowAdEvent(const std::string& message) {
     Log::line("Interstitial Failed to show: " + message);
     admobInterstitualReceived = false;
-    AdsClosed.raise();
+    hooks(world()).AdsClosed.raise();
 }
 
 // No AdMob banner is shown in this game; the scheduler's banner calls have nothing to move.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "ads/AdmobClient.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
@@ -9,10 +10,18 @@
 // Drives the AdMob network for the scheduler: one interstitial ad object for the whole run,
 // loaded at start, shown when asked, reloaded shortly after each show. Every request asks for
 // content rated for general audiences.
-class AdmobController : public Component {
+class AdmobController : public Component, public AdNetwork {
 public:
     COMPONENT_NAME(AdmobController)
-    static inline Hook InterstitualNotLoaded, AdsClosed, BannerNotLoaded;
+    // Raised for the scheduler, in this controller's world.
+    struct Hooks {
+        Hook InterstitualNotLoaded, AdsClosed, BannerNotLoaded;
+    };
+    static Hooks& hooks(World& world);
+
+    bool ready() const override { return admobInterstitualReceived; }
+    void pauseBanner() override { OnTempHideBanner(); }
+    void resumeBanner() override { OnTempShowBanner(); }
 
     void onEnable() override;
     void onDisable() override;

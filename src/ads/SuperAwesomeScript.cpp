@@ -9,24 +9,28 @@
 
 using SuperAwesome::SAEvent;
 
+SuperAwesomeScript::Hooks& SuperAwesomeScript::hooks(World& world) { return world.services().get<Hooks>(); }
+
 void SuperAwesomeScript::onEnable() {
+    auto& ads = AdManager::hooks(world());
     world().bus().add(Msg::NetWorkCheck, Bus::handler<&SuperAwesomeScript::OnNetWorkCheck>(this));
-    AdManager::SuperAStartBanners.add(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
-    AdManager::ShowSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
-    AdManager::ShowSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
-    AdManager::LoadSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
-    AdManager::LoadSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
+    ads.SuperAStartBanners.add(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
+    ads.ShowSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
+    ads.ShowSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
+    ads.LoadSuperAVideo.add(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
+    ads.LoadSuperAInterstitual.add(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
     OnLoadAll();
     canShowAds = false;
 }
 
 void SuperAwesomeScript::onDisable() {
+    auto& ads = AdManager::hooks(world());
     world().bus().remove(Msg::NetWorkCheck, Bus::handler<&SuperAwesomeScript::OnNetWorkCheck>(this));
-    AdManager::SuperAStartBanners.remove(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
-    AdManager::ShowSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
-    AdManager::ShowSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
-    AdManager::LoadSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
-    AdManager::LoadSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
+    ads.SuperAStartBanners.remove(Hook::callback<&SuperAwesomeScript::ShowSuperABanner>(this));
+    ads.ShowSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::ShowSuperAInterstitial>(this));
+    ads.ShowSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnShowSuperAVideo>(this));
+    ads.LoadSuperAVideo.remove(Hook::callback<&SuperAwesomeScript::OnLoadDSAVideoAds>(this));
+    ads.LoadSuperAInterstitual.remove(Hook::callback<&SuperAwesomeScript::OnLoadSAInterstitial>(this));
     // The network keeps no callback into a component that is gone.
     if (client) {
         client->interstitial().setCallback({});
@@ -127,12 +131,12 @@ void SuperAwesomeScript::handle(SuperAwesome::Format& format, int placementId, S
         case SAEvent::adFailedToShow:
             Log::line("adFailedToShow for " + placement);
             canShowAds = false;
-            AdsClosed.raise();
+            hooks(world()).AdsClosed.raise();
             reload();
             break;
         case SAEvent::adClosed:
             canShowAds = false;
-            AdsClosed.raise();
+            hooks(world()).AdsClosed.raise();
             reload();
             break;
         case SAEvent::adEmpty:

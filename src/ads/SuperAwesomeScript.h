@@ -1,4 +1,5 @@
 #pragma once
+#include "ads/AdNetwork.h"
 #include "ads/SuperAwesomeClient.h"
 #include "engine/Component.h"
 #include "engine/Hook.h"
@@ -6,10 +7,18 @@
 
 // Drives the SuperAwesome network for the scheduler: interstitials and videos by placement, one
 // readiness flag for both, the next load after every event, and the end of each ad turn.
-class SuperAwesomeScript : public Component {
+class SuperAwesomeScript : public Component, public AdNetwork {
 public:
     COMPONENT_NAME(SuperAwesomeScript)
-    static inline Hook AdsClosed;
+    // Raised for the scheduler, in this controller's world.
+    struct Hooks {
+        Hook AdsClosed;
+    };
+    static Hooks& hooks(World& world);
+
+    bool ready() const override { return canShowAds; }
+    void pauseBanner() override { OnTEmpHideBannerAds(); }
+    void resumeBanner() override { OnTEmpShowBannerAds(); }
 
     void onEnable() override;
     void onDisable() override;

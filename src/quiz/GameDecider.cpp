@@ -24,6 +24,10 @@ QuizGame* GameDecider::gameByClass(const std::string& className) const {
     return nullptr;
 }
 
+// The end of an ad turn that kept the flow waiting brings the next question.
+void GameDecider::onEnable() { AdCheck::hooks(world()).AdTurnOver.add(Hook::callback<&GameDecider::decideWhichGame>(this)); }
+void GameDecider::onDisable() { AdCheck::hooks(world()).AdTurnOver.remove(Hook::callback<&GameDecider::decideWhichGame>(this)); }
+
 void GameDecider::start() {
     animalgroup = gameByClass("AnimalGroup");
     foodgroup = gameByClass("FoodGroup");

@@ -21,6 +21,8 @@ public:
     };
     static Hooks& hooks(World& world);
 
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void dump(nlohmann::json& out) const override;
 
