@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Messages.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
@@ -18,6 +19,14 @@ void QuizGame::replaceQuestion() {
     ++question_;
     if (GameObject* old = groupObject.get(); old && !old->destroyed()) world().destroy(old);
     groupObject = nullptr;
+}
+
+int QuizGame::drawRowNotLast(int rows) {
+    if (rows <= 0) return -1;
+    int row = world().random().range(0, rows - 1);
+    while (rows > 1 && askedLast(std::to_string(row))) row = world().random().range(0, rows - 1);
+    rememberAsked(std::to_string(row));
+    return row;
 }
 
 Routine QuizGame::delayedDestroyObjects() {

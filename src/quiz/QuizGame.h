@@ -56,6 +56,14 @@ protected:
     long questionId() const { return question_; }
     bool stillQuestion(long id) const { return id == question_; }
 
+    // No question twice in a row. A game names each question by a key of its own (a row, a group,
+    // the numbers asked); a draw whose key is that of the question this game asked last is made
+    // again, and the draws are otherwise left as they are.
+    bool askedLast(const std::string& key) const { return key == lastAsked_; }
+    void rememberAsked(const std::string& key) { lastAsked_ = key; }
+    // A row from 0 to rows - 1, drawn again while it is the row asked last; remembered.
+    int drawRowNotLast(int rows);
+
     virtual float endWait() const { return 4.0f; }
     virtual PanelAtEnd panelAtEnd() const { return PanelAtEnd::Leave; }
     // Clean-up at the end, after "QUESTIONOVER" and the panel: first the family's, then the game's.
@@ -71,6 +79,7 @@ private:
     // question.
     void endQuestion();
     long question_ = 0;
+    std::string lastAsked_;
 };
 
 // The component on "GameManager" whose class is `className`, as a mini-game; null if absent.

@@ -106,8 +106,19 @@ void ChoiceGame::SetupQuestion() {
 void ChoiceGame::drawQuestion() {
     const ChoiceValues& v = settings();
     const int rows = rowCount();
-    questionRow = v.drawsQuestionRow && rows > 0 ? world().random().range(0, rows - 1) : -1;
+    questionRow = v.drawsQuestionRow ? drawRowNotLast(rows) : -1;
+    // Without a question row of its own the question is the row that lands on the answer slot:
+    // the whole draw is made again while that is the row asked last.
+    for (;;) {
+        drawShownRowsAndSlot();
+        if (v.drawsQuestionRow || questionRow < 0 || rows < 2 || !askedLast(std::to_string(questionRow))) break;
+    }
+    if (!v.drawsQuestionRow && questionRow >= 0) rememberAsked(std::to_string(questionRow));
+}
 
+void ChoiceGame::drawShownRowsAndSlot() {
+    const ChoiceValues& v = settings();
+    const int rows = rowCount();
     const int k = v.shownRowCount;
     // Needs k rows besides the question row; with fewer the loop could never end.
     if (k > 0 && rows >= k + (v.drawsQuestionRow ? 1 : 0)) {

@@ -192,6 +192,8 @@ protected:
     bool solved() const { return solved_; }
 
 private:
+    // The shown rows and the answer slot of the default draw, the question row already drawn.
+    void drawShownRowsAndSlot();
     void createButton(int slot);
     void setInstructionWrap(bool on);
     // A line of the panel while a long text is fitted into it, with its own settings to go back to.

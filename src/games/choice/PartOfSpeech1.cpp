@@ -1,5 +1,6 @@
 #include "games/choice/PartOfSpeech1.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -49,7 +50,7 @@ ChoiceValues PartOfSpeech1::values() const {
 
 // No shown rows: the labels are the three parts of speech, in a fresh order every question.
 void PartOfSpeech1::drawQuestion() {
-    questionRow = rowCount() > 0 ? world().random().range(0, rowCount() - 1) : 0;
+    questionRow = std::max(drawRowNotLast(rowCount()), 0);
     std::array<int, 3> order{0, 1, 2};
     for (int i = 2; i > 0; --i) std::swap(order[size_t(i)], order[size_t(world().random().range(0, i))]);
     int answer = answerNumberOf(cell(questionRow, 3));

@@ -15,8 +15,12 @@ void Percentage1::drawQuestion() {
     bignum = PercentageContent::kBigNum;
     const int last = int(bignum.size()) - 1;
     questionRow = -1;  // no content table: the question is computed
-    askedPercent = world().random().range(0, last);
-    askedBase = world().random().range(0, last);
+    auto asked = [this] { return std::to_string(askedPercent) + " of " + std::to_string(askedBase); };
+    do {
+        askedPercent = world().random().range(0, last);
+        askedBase = world().random().range(0, last);
+    } while (askedLast(asked()));
+    rememberAsked(asked());
     const float right = percent[size_t(askedPercent)] * bignum[size_t(askedBase)];
     drawAnswers(right, [this, last] {
         int d = world().random().range(0, last);

@@ -18,7 +18,7 @@ float Percentage2::answerOf(int row) const {
 }
 
 void Percentage2::drawQuestion() {
-    askedRow = world().random().range(0, int(smallNumArray.size()) - 1);
+    askedRow = drawRowNotLast(int(smallNumArray.size()));
     questionRow = askedRow;
     drawAnswers(answerOf(askedRow), [this] {
         return float(world().random().range(PercentageContent::kWrongMin, PercentageContent::kWrongMax));

@@ -20,7 +20,9 @@ Factors::Factors() : SortingGame("Factors") {}
 SortingQuestion Factors::drawQuestion() {
     SortingQuestion q;
     q.instruction = "Tap the factors of the number shown.";
-    number = world().random().range(20, 49);
+    do number = world().random().range(20, 49);
+    while (askedLast(std::to_string(number)));
+    rememberAsked(std::to_string(number));
     q.readAlso = std::to_string(number);
     NumberList.clear();
     for (int i = 1; i <= number; ++i)

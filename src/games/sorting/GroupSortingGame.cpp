@@ -22,8 +22,13 @@ SortingQuestion GroupSortingGame::drawQuestion() {
     group.clear();
     if (rowCount <= 0) return q;
 
-    // The asked group is that of a drawn row, so larger groups are asked more often.
-    group = stringAnimals[world().random().range(0, rowCount - 1)].group;
+    // The asked group is that of a drawn row, so larger groups are asked more often; never the
+    // group asked just before, while the table has another.
+    bool another = false;
+    for (int row = 0; row < rowCount && !another; ++row) another = !askedLast(stringAnimals[row].group);
+    do group = stringAnimals[world().random().range(0, rowCount - 1)].group;
+    while (another && askedLast(group));
+    rememberAsked(group);
     q.instruction = instructionFor(group);
 
     std::vector<int> inGroup, outside;

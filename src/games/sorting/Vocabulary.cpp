@@ -37,7 +37,7 @@ SortingQuestion Vocabulary::drawQuestion() {
     SortingQuestion q;
     q.title = OnGameTitle;
     q.instruction = OnQuestionText;
-    questionRow = world().random().range(0, kVocabularyRowCount - 1);
+    questionRow = drawRowNotLast(kVocabularyRowCount);
     q.questionLine = kVocabularyRows[questionRow][0];
     ranAnswer = {};
     pickNumAnswer = {};
