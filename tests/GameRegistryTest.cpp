@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "GameScene.h"
 #include "engine/Text.h"
+#include "quiz/CalculatorScript.h"
 #include "quiz/GameRegistry.h"
+#include "quiz/MathEqualTouch.h"
 #include "quiz/NewTouch.h"
+#include "quiz/NumbersDragScript.h"
 #include "quiz/QuestionManager.h"
 #include "quiz/QuizGame.h"
 
@@ -38,6 +42,43 @@ TEST(GameRegistry, EveryGameOfTheSceneHasOneRowAndEveryRowItsGame) {
     EXPECT_EQ(keys.size(), GameRegistry::games().size()) << "a key routes to one game";
     EXPECT_EQ(NewTouch::routeFor("nosuchgame"), nullptr);
     for (int n = 1; n <= GameRegistry::familyCount(); ++n) EXPECT_FALSE(GameRegistry::gamesOf(n).empty()) << n;
+}
+
+// A row's factory makes the game of its own class, and everything its questions build that takes
+// presses carries the row's key, so a press reaches the game that built it.
+TEST(GameRegistry, EachRowMakesItsOwnGameAndItsAnswerObjectsCarryItsKey) {
+    {
+        World w;
+        World::BuildScope scope(w);
+        for (const MiniGame& row : GameRegistry::games()) {
+            GameObject* manager = w.create("GameManager");
+            QuizGame* made = row.make(*manager, row);
+            ASSERT_NE(made, nullptr) << row.className;
+            EXPECT_STREQ(made->typeName(), row.className);
+            EXPECT_EQ(made->adsPoint, row.scene.adsPoint) << row.className;
+        }
+    }
+    GameScene s;
+    s.startLevel(17);  // no question of its own
+    for (const MiniGame& row : GameRegistry::games()) {
+        SCOPED_TRACE(row.className);
+        QuizGame* game = findQuizGame(s.world(), row.className);
+        ASSERT_NE(game, nullptr);
+        game->SetupQuestion();
+        s.advance(0.1);
+        std::vector<std::string> keys;
+        std::function<void(GameObject&)> collect = [&](GameObject& o) {
+            if (auto* t = o.get<NewTouch>()) keys.push_back(t->currentGame);
+            if (auto* t = o.get<MathEqualTouch>()) keys.push_back(t->currentGame);
+            if (auto* t = o.get<CalculatorScript>()) keys.push_back(t->currenctgame);
+            if (auto* t = o.get<NumbersDragScript>()) keys.push_back(t->currentGame);
+            for (GameObject* child : o.children()) collect(*child);
+        };
+        ASSERT_NE(game->groupObject.get(), nullptr);
+        collect(*game->groupObject.get());
+        EXPECT_FALSE(keys.empty());
+        for (const std::string& key : keys) EXPECT_EQ(key, row.key);
+    }
 }
 
 TEST(GameRegistry, LevelsAreTheFamiliesAndPlayAllOnEitherSide) {

@@ -21,6 +21,7 @@
 #include "quiz/AdCheck.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
@@ -57,11 +58,6 @@ public:
     bool OnCheckAds() override { return due; }
 };
 
-const char* const kAllGames[] = {"AnimalGroup", "FoodGroup", "ContextClues", "PeriodicTable", "ScienceDictionary",
-                                 "AddSubtract", "MultiDivision", "InDecrease", "DictionaryGame", "PartOfSpeech1",
-                                 "PartOfSpeech2", "Tenses", "Vocabulary", "NextNumberGame", "OddEven",
-                                 "SmallOddEven", "Percentage1", "Percentage2", "Factors", "Multiplication"};
-
 // A small game scene: the question flow with stand-in games.
 struct FlowScene {
     World world;
@@ -89,7 +85,7 @@ struct FlowScene {
         }
         manager->add<AnswerVars>();
         if (withGames)
-            for (auto* g : kAllGames) manager->add<StubGame>(g);
+            for (const MiniGame& g : GameRegistry::games()) manager->add<StubGame>(g.className);
         world.create("ScoreManager")->add<ScoreManager>();
         pendingLevel = level;
     }

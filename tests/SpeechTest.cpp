@@ -19,17 +19,13 @@
 #include "games/sorting/Factors.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuizGame.h"
 #include "speech/ReadingNormalizer.h"
 
 namespace {
-const char* const kAllGames[] = {"AnimalGroup", "FoodGroup", "ContextClues", "PeriodicTable", "ScienceDictionary",
-                                 "AddSubtract", "MultiDivision", "InDecrease", "DictionaryGame", "PartOfSpeech1",
-                                 "PartOfSpeech2", "Tenses", "Vocabulary", "NextNumberGame", "OddEven",
-                                 "SmallOddEven", "Percentage1", "Percentage2", "Factors", "Multiplication"};
-
 // The spoken lines (synthesized, not recorded clips) started since the last call.
 std::vector<std::string> spokenLines(World& w) {
     std::vector<std::string> out;
@@ -112,9 +108,9 @@ TEST(ReadingNormalizer, TurnsWhatIsShownIntoWhatIsSaid) {
 TEST(SpokenQuestion, EveryGameReadsItsQuestionAsShownAfterThePrompt) {
     GameScene s;
     s.startLevel(17);  // the game scene without a question of its own; each game is set up by hand
-    for (const char* name : kAllGames) {
-        SCOPED_TRACE(name);
-        QuizGame* game = findQuizGame(s.world(), name);
+    for (const MiniGame& row : GameRegistry::games()) {
+        SCOPED_TRACE(row.className);
+        QuizGame* game = findQuizGame(s.world(), row.className);
         ASSERT_NE(game, nullptr);
         s.world().takeSounds();
         game->SetupQuestion();
@@ -322,11 +318,11 @@ TEST(SpokenQuestion, SpeakerAndBoardNeverCoverAnAnswerInAnyGame) {
     GameObject* speaker = s.find("SpeakerButton");
     GameObject* board = s.find("QuestionBoard");
     const Box speakerBox = boxOf(*speaker, *speaker->get<Collider>());
-    for (const char* name : kAllGames) {
-        SCOPED_TRACE(name);
+    for (const MiniGame& row : GameRegistry::games()) {
+        SCOPED_TRACE(row.className);
         for (int q = 0; q < 5; ++q) {
             s.world().clock().fix(GameScene::kSomeTicks + q * 7919);
-            findQuizGame(s.world(), name)->SetupQuestion();
+            findQuizGame(s.world(), row.className)->SetupQuestion();
             s.advance(2);  // every answer in its place
             // The board grows for a question on two lines, and its tap area with it.
             const Box boardBox = boxOf(*board, *board->get<Collider>());

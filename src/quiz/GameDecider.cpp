@@ -29,27 +29,6 @@ void GameDecider::onEnable() { AdCheck::hooks(world()).AdTurnOver.add(Hook::call
 void GameDecider::onDisable() { AdCheck::hooks(world()).AdTurnOver.remove(Hook::callback<&GameDecider::decideWhichGame>(this)); }
 
 void GameDecider::start() {
-    animalgroup = gameByClass("AnimalGroup");
-    foodgroup = gameByClass("FoodGroup");
-    contextclue = gameByClass("ContextClues");
-    periodictable = gameByClass("PeriodicTable");
-    sciencedictionary = gameByClass("ScienceDictionary");
-    addsubtrac = gameByClass("AddSubtract");
-    multidivision = gameByClass("MultiDivision");
-    indecrease = gameByClass("InDecrease");
-    dictionarygame = gameByClass("DictionaryGame");
-    partofspeech1 = gameByClass("PartOfSpeech1");
-    partofspeech2 = gameByClass("PartOfSpeech2");
-    tenses = gameByClass("Tenses");
-    vocabulary = gameByClass("Vocabulary");
-    nextnumbergame = gameByClass("NextNumberGame");
-    oddeven = gameByClass("OddEven");
-    smalloddeven = gameByClass("SmallOddEven");
-    percentage1 = gameByClass("Percentage1");
-    percentage2 = gameByClass("Percentage2");
-    factors = gameByClass("Factors");
-    multiplication = gameByClass("Multiplication");
-
     character = find("CharacterAvatarUI");
     if (auto* c = character.get()) anim = c->get<Animator>();
     if (anim) anim->play("Idle");

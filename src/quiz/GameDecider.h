@@ -33,13 +33,6 @@ public:
     void characterYes();
     void characterNo();
 
-    // The twenty mini-games on this object, by their field names; null until a game exists.
-    QuizGame *animalgroup = nullptr, *foodgroup = nullptr, *contextclue = nullptr, *periodictable = nullptr,
-             *sciencedictionary = nullptr, *addsubtrac = nullptr, *multidivision = nullptr, *indecrease = nullptr,
-             *dictionarygame = nullptr, *partofspeech1 = nullptr, *partofspeech2 = nullptr, *tenses = nullptr,
-             *vocabulary = nullptr, *nextnumbergame = nullptr, *oddeven = nullptr, *smalloddeven = nullptr,
-             *percentage1 = nullptr, *percentage2 = nullptr, *factors = nullptr, *multiplication = nullptr;
-
     int randomGame = 0;
     Ref<GameObject> bg1, bg2, bg3;  // set in the scene
     Animator* anim = nullptr;

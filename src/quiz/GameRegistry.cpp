@@ -2,6 +2,23 @@
 
 #include <cctype>
 
+// The one file that sees every game: the table names each one's class and how it is made.
+#include "games/choice/ContextClues.h"
+#include "games/choice/DictionaryGame.h"
+#include "games/choice/PartOfSpeech1.h"
+#include "games/choice/PartOfSpeech2.h"
+#include "games/choice/Percentage1.h"
+#include "games/choice/Percentage2.h"
+#include "games/choice/PeriodicTable.h"
+#include "games/choice/ScienceDictionary.h"
+#include "games/choice/SmallOddEven.h"
+#include "games/choice/Tenses.h"
+#include "games/sorting/AnimalGroup.h"
+#include "games/sorting/FoodGroup.h"
+#include "games/sorting/OddEven.h"
+#include "scenes/GameFactories.h"
+#include "scenes/Look.h"
+
 namespace {
 // clang-format off
 //                                  number  name (tile and title)          icon                bg1    bg2    bg3
@@ -28,29 +45,40 @@ constexpr int kFamilyCount = int(sizeof(kFamilies) / sizeof(kFamilies[0]));
 }  // namespace
 
 const std::vector<MiniGame>& GameRegistry::games() {
-    // A family's games in the order of its draw.
+    using namespace Scenes;
+    // The scene values of answer objects that several games share.
+    constexpr Vec2 kGroupButton{3.7f, 1.26f};  // two columns 3.95 apart, rows about 1.4 apart
+    constexpr Vec2 kSortCircle{1.45f, 1.45f};  // zigzag neighbours about 1.8 apart
+    // Small enough for the longest names ("tiger salamander", "cottage cheese") to fit their button.
+    constexpr float kGroupLabel = 0.35f;
+    constexpr float kCircleLabel = Look::kLabelSize + 0.08f;
+    // A family's games in the order of its draw. Button sizes keep a small margin to the
+    // neighbouring slots of each layout; labels are sized so the longest entry of each game fits.
+    // clang-format off
     static const std::vector<MiniGame> rows = {
-        {"AnimalGroup", "animalgroup", &kAnimals},
-        {"ContextClues", "contextclues", &kContextClues},
-        {"Vocabulary", "vocabulary", &kVocabulary},
-        {"Multiplication", "multiplication", &kTimesTable},
-        {"FoodGroup", "foodgroup", &kFoods},
-        {"DictionaryGame", "dictionarygame", &kDictionary},
-        {"AddSubtract", "addsubtract", &kAddSubtract},
-        {"MultiDivision", "multidivision", &kMultiDivide},
-        {"PeriodicTable", "periodictable", &kPeriodicTable},
-        {"PartOfSpeech1", "partsfspeech1", &kSpeech},
-        {"PartOfSpeech2", "partsfspeech2", &kSpeech},
-        {"InDecrease", "indecrease", &kNumbers},
-        {"NextNumberGame", "nextnumbergame", &kNumbers},
-        {"OddEven", "oddeven", &kNumbers},
-        {"SmallOddEven", "smalloddeven", &kNumbers},
-        {"Percentage1", "percentage1", &kPercentages},
-        {"Percentage2", "percentage2", &kPercentages},
-        {"ScienceDictionary", "sciencedictionary", &kScience},
-        {"Tenses", "tenses", &kTenses},
-        {"Factors", "factors", &kFactors},
+        // class             key                  family           clip                  made by                                   answer size     label
+        {"AnimalGroup",       "animalgroup",       &kAnimals,       "animal-groups",      sortingButtons<AnimalGroup>,              {kGroupButton,  kGroupLabel}},
+        {"ContextClues",      "contextclues",      &kContextClues,  "context-clues",      answerButtons<ContextClues>,              {{3.4f, 1.19f}, Look::kLabelSize}},
+        {"Vocabulary",        "vocabulary",        &kVocabulary,    "vocabulary",         vocabulary,                               {{2.5f, 0.96f}, Look::kLabelSize}},
+        {"Multiplication",    "multiplication",    &kTimesTable,    "multiply",           multiplication,                           {}},
+        {"FoodGroup",         "foodgroup",         &kFoods,         "food-groups",        sortingButtons<FoodGroup>,                {kGroupButton,  kGroupLabel}},
+        {"DictionaryGame",    "dictionarygame",    &kDictionary,    "dictionary",         answerButtons<DictionaryGame>,            {{3.4f, 1.19f}, Look::kLabelSize}},
+        {"AddSubtract",       "addsubtract",       &kAddSubtract,   "add-subtract",       addSubtract,                              {}},
+        {"MultiDivision",     "multidivision",     &kMultiDivide,   "multiply-divide",    multiDivision,                            {}},
+        {"PeriodicTable",     "periodictable",     &kPeriodicTable, "periodic-table",     answerButtons<PeriodicTable>,             {{3.6f, 1.26f}, 0.56f}},
+        {"PartOfSpeech1",     "partsfspeech1",     &kSpeech,        "parts-of-speech",    answerButtons<PartOfSpeech1>,             {{3.6f, 1.26f}, Look::kLabelSize}},
+        {"PartOfSpeech2",     "partsfspeech2",     &kSpeech,        "parts-of-speech",    answerButtons<PartOfSpeech2>,             {{3.2f, 1.12f}, Look::kLabelSize}},
+        {"InDecrease",        "indecrease",        &kNumbers,       "numbers",            inDecrease,                               {kSortCircle,   0.5f}},
+        {"NextNumberGame",    "nextnumbergame",    &kNumbers,       "numbers",            nextNumbers,                              {}},
+        {"OddEven",           "oddeven",           &kNumbers,       "numbers",            sortingCircles<OddEven>,                  {kSortCircle,   0.5f}},
+        {"SmallOddEven",      "smalloddeven",      &kNumbers,       "numbers",            answerCircles<SmallOddEven, kItemOrder>,  {{1.5f, 1.5f},  kCircleLabel}},
+        {"Percentage1",       "percentage1",       &kPercentages,   "percentage",         answerCircles<Percentage1>,               {{1.95f, 1.95f}, kCircleLabel}},
+        {"Percentage2",       "percentage2",       &kPercentages,   "percentage",         answerCircles<Percentage2>,               {{1.95f, 1.95f}, kCircleLabel}},
+        {"ScienceDictionary", "sciencedictionary", &kScience,       "science-dictionary", answerButtons<ScienceDictionary>,         {{4.2f, 1.47f}, 0.36f}},
+        {"Tenses",            "tenses",            &kTenses,        "tenses",             answerButtons<Tenses>,                    {{4.4f, 1.3f},  0.3f}},
+        {"Factors",           "factors",           &kFactors,       "factors",            factors,                                  {kSortCircle,   0.5f}},
     };
+    // clang-format on
     return rows;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
-// Every mini-game in one table: the family that plays it, the key its answer objects carry, and
-// its family's backgrounds, tile and name. The question flow, the input components, the level
-// screen, the titles and the driver all read it, so a new game is one row here (and its scene
-// values).
+// Every mini-game in one table: the family that plays it, the key its answer objects carry, its
+// introduction clip, how it is made with its scene values, and its family's backgrounds, tile and
+// name. The game scene, the question flow, the voice, the input components, the level screen, the
+// titles and the driver all read it, so a new game is its files and one row here.
 #include <string>
 #include <vector>
+
+#include "engine/Vec2.h"
+
+class GameObject;
+class QuizGame;
 
 struct GameFamily {
     int number;          // its level number, 1 to 15
@@ -13,10 +18,22 @@ struct GameFamily {
     bool bg1, bg2, bg3;  // the backgrounds shown while its games run
 };
 
+// What the scene sets on a game besides its templates: the size of its answer objects (a round
+// one's diameter in x), the letter height of their labels, and its activity points.
+struct GameSceneValues {
+    Vec2 answerSize{};
+    float labelSize = 0;
+    float adsPoint = 1.0f;  // sent with "QUESTIONOVER"
+};
+
 struct MiniGame {
     const char* className;     // the component's class name (also its voice-over key)
     const char* key;           // the currentGame key its answer objects carry
     const GameFamily* family;  // families of several games draw among them with equal odds
+    const char* clip;          // its introduction: "audio/questions/" + clip
+    // Puts the game on "GameManager" with its templates and the scene values of its row.
+    QuizGame* (*make)(GameObject& gameManager, const MiniGame& row);
+    GameSceneValues scene;
 };
 
 namespace GameRegistry {

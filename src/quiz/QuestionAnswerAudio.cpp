@@ -8,15 +8,11 @@
 #include "engine/SingleInstance.h"
 #include "engine/VoiceHold.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "speech/ReadingNormalizer.h"
 #include "speech/SpeechSynthesizer.h"
 
 namespace {
-const char* const kGames[] = {"AnimalGroup",   "FoodGroup",      "ContextClues", "PeriodicTable", "ScienceDictionary",
-                              "AddSubtract",   "MultiDivision",  "InDecrease",   "DictionaryGame", "PartOfSpeech1",
-                              "PartOfSpeech2", "Tenses",         "Vocabulary",   "NextNumberGame", "OddEven",
-                              "SmallOddEven",  "Percentage1",    "Percentage2",  "Factors",        "Multiplication"};
-
 // What the common prompt clip says: an instruction that says no more is not read again.
 const char* const kPromptWords = "tap the correct answer";
 
@@ -52,13 +48,10 @@ void QuestionAnswerAudio::awake() {
 void QuestionAnswerAudio::queQuestion(World& world, const std::string& type, const std::string&, const std::string&) {
     QuestionAnswerAudio* self = in(world);
     if (!self) return;
-    for (auto* game : kGames) {
-        if (type == game) {
-            self->questionPart1 = AudioClip::load("audio/questions/tap-the-correct-answer");
-            self->questionPart2 = self->questionPart3 = self->questionPart4 = self->questionPart5 = nullptr;
-            return;
-        }
-    }
+    // Every mini-game starts with the common prompt; anything else queues nothing.
+    if (!GameRegistry::byClass(type)) return;
+    self->questionPart1 = AudioClip::load("audio/questions/tap-the-correct-answer");
+    self->questionPart2 = self->questionPart3 = self->questionPart4 = self->questionPart5 = nullptr;
 }
 
 void QuestionAnswerAudio::onDestroy() {

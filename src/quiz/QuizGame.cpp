@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
+#include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuestionManager.h"
 
 void QuizGame::onEnable() {
@@ -14,6 +15,16 @@ void QuizGame::onEnable() {
 }
 
 std::string QuizGame::familyTitle() const { return GameRegistry::titleOf(typeName()); }
+
+const MiniGame* QuizGame::registryRow() const { return GameRegistry::byClass(typeName()); }
+
+void QuizGame::playPrompt(const std::string& instruction, const std::string& readAlso) {
+    QuestionAnswerAudio::queQuestion(world(), typeName());
+    QuestionAnswerAudio::queSpokenLine(world(), instruction, readAlso);
+    const MiniGame* row = registryRow();
+    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, row ? row->clip : ""));
+    intro = true;
+}
 
 void QuizGame::replaceQuestion() {
     ++question_;

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 
 class GameDecider;
+struct MiniGame;
 
 // What the question flow and the input components call on a mini-game. Each game overrides the
 // entry points its answer objects use; the rest do nothing.
@@ -48,6 +49,12 @@ public:
 protected:
     // The title line of this game: its family's name in capitals, from the game registry.
     std::string familyTitle() const;
+    // This game's row of the game registry; null for a game that has none.
+    const MiniGame* registryRow() const;
+
+    // Reads out the question that is up: its introduction clip first when `intro` is false, the
+    // common prompt, then `instruction` and `readAlso` as shown.
+    void playPrompt(const std::string& instruction, const std::string& readAlso);
 
     // Every SetupQuestion begins here. A question still up goes with its objects, and what its
     // routines check (stillQuestion) turns false, so an end of the question before never ends

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuestionManager.h"
@@ -111,10 +112,7 @@ void Scenes::buildInGame(World& w) {
     decider->bg2 = bg2;
     decider->bg3 = bg3;
     manager->add<AnswerVars>();
-    addChoiceGames(*manager);
-    addScienceAndMathChoiceGames(*manager);
-    addSortingGames(*manager);
-    addNumberGames(*manager);
+    for (const MiniGame& row : GameRegistry::games()) row.make(*manager, row);
 
     GameObject* home = w.create("HomeButton");
     home->position = {-8.05f, 4.2f};

@@ -1,5 +1,5 @@
-// The number games on "GameManager": equation buttons, the keypad, the multiplication grid with
-// its boxes, the number boxes, their colours and activity points.
+// The number games' templates: equation buttons, the keypad, the multiplication grid with its
+// boxes, the number boxes, and their colours.
 #include <string>
 
 #include "engine/Animator.h"
@@ -15,12 +15,10 @@
 #include "games/numbers/NextNumberGame.h"
 #include "quiz/CalculatorScript.h"
 #include "quiz/tableScript.h"
+#include "scenes/GameFactories.h"
 #include "scenes/Look.h"
-#include "scenes/Scenes.h"
 
 namespace {
-constexpr float kAdsPoint = 1.0f;
-
 // Question content draws between 0 and 15: pictures under their texts.
 constexpr int kPictureOrder = 2;
 constexpr int kTextOrder = 3;
@@ -84,10 +82,9 @@ void furnishKeypad(KeypadGame& g, Vec2 screen, Text::Align screenAlign) {
     g.calcuScreentext = label("ScreenText", 0.5f, kTextOrder, kScreenText, "0", screenAlign);
     g.calbtnColor = kKeyLabel;
     g.CalScreenColor = kScreenText;
-    g.adsPoint = kAdsPoint;
 }
 
-void furnishEquations(EquationMatchGame& g) {
+QuizGame* withEquations(EquationMatchGame& g, const MiniGame& row) {
     g.btnPrefab = Prefab{"EquationButton", [](GameObject& o) {
                              o.add<Sprite>("images/button", kEquationButton, kPictureOrder);
                              Collider::box(o, kEquationButton);
@@ -95,7 +92,8 @@ void furnishEquations(EquationMatchGame& g) {
     g.textprefab = label("EquationLabel", 0.5f, kTextOrder, kEquationLabel);
     g.textcolor = kEquationLabel;
     g.answerColor = kSelectedLabel;
-    g.adsPoint = kAdsPoint;
+    g.adsPoint = row.scene.adsPoint;
+    return &g;
 }
 
 // Marker n sits on row (n - 1) / 5, column (n - 1) % 5, where the row and column numbers point.
@@ -121,11 +119,17 @@ Prefab gridBox(int n) {
 }
 }  // namespace
 
-void Scenes::addNumberGames(GameObject& gameManager) {
-    furnishEquations(*gameManager.add<AddSubtract>());
-    furnishEquations(*gameManager.add<MultiDivision>());
+QuizGame* Scenes::addSubtract(GameObject& gameManager, const MiniGame& row) {
+    return withEquations(*gameManager.add<AddSubtract>(), row);
+}
 
+QuizGame* Scenes::multiDivision(GameObject& gameManager, const MiniGame& row) {
+    return withEquations(*gameManager.add<MultiDivision>(), row);
+}
+
+QuizGame* Scenes::multiplication(GameObject& gameManager, const MiniGame& row) {
     auto* times = gameManager.add<Multiplication>();
+    times->adsPoint = row.scene.adsPoint;
     furnishKeypad(*times, kScreen, Text::Align::Center);
     times->tablePrefab = grid();
     for (int n = 1; n <= Multiplication::kBoxes; ++n) times->boxprefab.push_back(gridBox(n));
@@ -136,11 +140,16 @@ void Scenes::addNumberGames(GameObject& gameManager) {
     times->selectColor = kSelectedBox;
     times->defaultColor = kBox;
     times->textSideColor = kGridNumbers;
+    return times;
+}
 
+QuizGame* Scenes::nextNumbers(GameObject& gameManager, const MiniGame& row) {
     auto* next = gameManager.add<NextNumberGame>();
+    next->adsPoint = row.scene.adsPoint;
     // Its screen text stands at the screen's left end and reads from there.
     furnishKeypad(*next, kWideScreen, Text::Align::Left);
     next->btnPrefab = picture("NumberBox", "images/circle_button", {kNumberBox, kNumberBox});
     next->textprefab = label("NumberBoxText", 0.44f, kTextOrder, Look::kInk);
     next->textcolor = Look::kInk;
+    return next;
 }

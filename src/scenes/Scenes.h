@@ -1,6 +1,5 @@
 #pragma once
 class World;
-class GameObject;
 class TouchChangeScene;
 struct PublisherSettings;
 
@@ -25,10 +24,4 @@ void addParentGate(World& world);
 inline constexpr int kParentGateLayer = 1000;
 // The cross-promotion panel and its open button, on the level screen.
 void addCrossPromo(World& world);
-
-// Each game family puts its mini-games, templates and values on "GameManager".
-void addChoiceGames(GameObject& gameManager);             // the language games
-void addScienceAndMathChoiceGames(GameObject& gameManager);  // science and number multiple choice
-void addSortingGames(GameObject& gameManager);
-void addNumberGames(GameObject& gameManager);
 }  // namespace Scenes

@@ -33,7 +33,7 @@ const ChoiceValues& ChoiceGame::settings() const {
     if (!valuesCached_) {
         values_ = values();
         // A registered game takes its title and its button key from its registry row.
-        if (const MiniGame* row = GameRegistry::byClass(typeName())) {
+        if (const MiniGame* row = registryRow()) {
             values_.title = familyTitle();
             if (values_.currentGame.empty()) values_.currentGame = row->key;
         }
@@ -85,10 +85,7 @@ void ChoiceGame::SetupQuestion() {
     if (v.hidePanel) setPanelShown(false);
 
     const std::string text = v.hasQuestionLine ? questionText() : std::string();
-    QuestionAnswerAudio::queQuestion(world(), v.voiceKey);
-    QuestionAnswerAudio::queSpokenLine(world(), instruction, text);
-    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, v.clip));
-    intro = true;
+    playPrompt(instruction, text);
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {

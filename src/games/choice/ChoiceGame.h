@@ -8,7 +8,8 @@
 // "QUESTIONOVER" with adsPoint, panel and wrapping set back, finishQuestion, destroy, next question).
 //
 // A game derives from it and gives:
-//   - values(): its ChoiceValues (texts, voice keys, layout, timings, clean-up flags);
+//   - values(): its ChoiceValues (texts, layout, timings, clean-up flags; its clip and key are its
+//     registry row's);
 //   - its content table, handed to the constructor (ChoiceGame(table)), read through cell();
 //   - only the hooks where it differs, e.g. questionText() to compose the question line,
 //     acceptShownRows() for extra redraw conditions, answerNumber() for games that write 1/0,
@@ -50,8 +51,6 @@ using ContentTable = std::vector<std::vector<std::string>>;
 struct ChoiceValues {
     std::string title;        // title line; a registered game's is its family name in capitals
     std::string instruction;  // instruction line (instructionText() may compose it instead)
-    std::string voiceKey;     // queQuestion key: the game's class name
-    std::string clip;         // playQuestion clip name, e.g. "dictionary"
     // NewTouch key of this game (a registered game's from its row); written on a button whose
     // template left it empty.
     std::string currentGame;

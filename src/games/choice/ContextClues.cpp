@@ -41,8 +41,6 @@ const ContentTable& ContextClues::table() {
 ChoiceValues ContextClues::values() const {
     ChoiceValues v;
     v.instruction = "Complete the sentence with the most suitable word from the list.";
-    v.voiceKey = "ContextClues";
-    v.clip = "context-clues";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;
     v.burstAtPick = false;  // showAnswer plays it with the completed sentence

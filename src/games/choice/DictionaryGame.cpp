@@ -48,8 +48,6 @@ const ContentTable& DictionaryGame::table() {
 ChoiceValues DictionaryGame::values() const {
     ChoiceValues v;
     v.instruction = "Tap the correct answer.";
-    v.voiceKey = "DictionaryGame";
-    v.clip = "dictionary";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowBeforeMessage;

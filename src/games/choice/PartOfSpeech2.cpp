@@ -64,8 +64,6 @@ std::string PartOfSpeech2::kindOf(const std::string& word) {
 ChoiceValues PartOfSpeech2::values() const {
     ChoiceValues v;
     v.instruction = "Tap the correct answer.";
-    v.voiceKey = "PartOfSpeech2";
-    v.clip = "parts-of-speech";
     v.layout = {{-0.5f, -1.16f}, {3.0f, -1.16f}, {-0.5f, -2.45f}, {3.0f, -2.45f}};
     v.labelColumn = 0;
     v.panelAtEnd = ChoiceValues::Panel::ShowAfterMessage;

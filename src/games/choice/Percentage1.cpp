@@ -7,7 +7,7 @@
 
 Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}
 
-ChoiceValues Percentage1::values() const { return percentageValues("Percentage1"); }
+ChoiceValues Percentage1::values() const { return percentageValues(); }
 
 void Percentage1::drawQuestion() {
     smallnum = PercentageContent::kSmallNum;

@@ -10,7 +10,7 @@ Percentage2::Percentage2()
       smallNumArray(PercentageContent::kSmallNumArray),
       largeNumArray(PercentageContent::kLargeNumArray) {}
 
-ChoiceValues Percentage2::values() const { return percentageValues("Percentage2"); }
+ChoiceValues Percentage2::values() const { return percentageValues(); }
 
 float Percentage2::answerOf(int row) const {
     if (row < 0 || row >= int(smallNumArray.size()) || largeNumArray[size_t(row)] == 0) return 0;

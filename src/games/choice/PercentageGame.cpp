@@ -15,11 +15,9 @@ std::string PercentageGame::shortest(float value) {
     return text;
 }
 
-ChoiceValues PercentageGame::percentageValues(const std::string& voiceKey) {
+ChoiceValues PercentageGame::percentageValues() {
     ChoiceValues v;
     v.instruction = "Tap the correct answer.";
-    v.voiceKey = voiceKey;
-    v.clip = "percentage";
     // Four slots; where each stands comes from the position order (slotPosition).
     v.layout.assign(4, Vec2{0, PercentageContent::kRowY});
     v.shownRowCount = 0;

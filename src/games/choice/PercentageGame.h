@@ -24,8 +24,8 @@ public:
 protected:
     explicit PercentageGame(const std::array<float, 4>& positions) : xPos(positions) {}
 
-    // The values both games share; each adds its keys.
-    static ChoiceValues percentageValues(const std::string& voiceKey);
+    // The values both games share.
+    static ChoiceValues percentageValues();
 
     // Fills answerArray with wrong values from drawWrong() until the four labels differ from each
     // other and from the right one, puts `right` on a drawn slot and draws the position order.

@@ -7,8 +7,6 @@ const ContentTable& PeriodicTable::table() { return periodicTableContent(); }
 ChoiceValues PeriodicTable::values() const {
     ChoiceValues v;
     v.instruction = "Identify the symbol of the given element.";
-    v.voiceKey = "PeriodicTable";
-    v.clip = "periodic-table";
     // Down the left column, then up the right one.
     v.layout = {{-0.62f, -1.1f}, {-0.62f, -2.57f}, {3.75f, -2.57f}, {3.75f, -1.1f}};
     v.labelColumn = 1;

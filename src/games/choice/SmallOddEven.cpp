@@ -35,8 +35,6 @@ void drawDifferent(std::array<int, N>& out, Draw draw) {
 
 ChoiceValues SmallOddEven::values() const {
     ChoiceValues v;
-    v.voiceKey = "SmallOddEven";
-    v.clip = "numbers";
     v.layout.assign(kXPos.size(), Vec2{});  // five buttons; their places come from the layout drawn
     v.shownRowCount = 0;
     v.drawsQuestionRow = false;

@@ -74,8 +74,6 @@ const ContentTable& Tenses::table() {
 ChoiceValues Tenses::values() const {
     ChoiceValues v;
     v.instruction = "Identify the tense of this sentence or question.";
-    v.voiceKey = "Tenses";
-    v.clip = "tenses";
     v.layout = {{-0.615f, -1.12f}, {3.91f, -1.12f}, {-0.615f, -2.51f}, {3.91f, -2.51f}};
     v.labelColumn = 1;
     v.shownRowCount = 6;  // one row of each tense; the last two are drawn and not shown

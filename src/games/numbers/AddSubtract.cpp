@@ -1,6 +1,6 @@
 #include "games/numbers/AddSubtract.h"
 
-AddSubtract::AddSubtract() : EquationMatchGame({"add-subtract", "addsubtract"}, table()) {}
+AddSubtract::AddSubtract() : EquationMatchGame(table()) {}
 
 const EquationTable& AddSubtract::table() {
     // right column, left column

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/MathEqualTouch.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
@@ -24,8 +25,7 @@ const float EquationMatchGame::kLayouts[6][2][kSlots] = {
     {{1.13f, -0.1f, -1.37f, -2.56f}, {-2.56f, -1.37f, -0.1f, 1.13f}},
 };
 
-EquationMatchGame::EquationMatchGame(Values values, const EquationTable& table)
-    : Equation(table), values_(std::move(values)) {}
+EquationMatchGame::EquationMatchGame(const EquationTable& table) : Equation(table) {}
 
 float EquationMatchGame::slotY(Side side, int slot) const {
     const auto& ys = side == Side::Left ? leftNumRanY : rightNumRanY;
@@ -45,7 +45,7 @@ void EquationMatchGame::SetupQuestion() {
 
     if (!drawDifferent(world().random(), selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
         Log::line(std::string(typeName()) + ": too few equations to draw from");
-        playPrompt(values_.clip);
+        promptAsShown();
         return;
     }
     layout = world().random().range(0, 5);
@@ -56,7 +56,7 @@ void EquationMatchGame::SetupQuestion() {
     World::BuildScope scope(world());
     for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Left, slot);
     for (int slot = 0; slot < kSlots; ++slot) createButton(Side::Right, slot);
-    playPrompt(values_.clip, columnsAsRead());
+    promptAsShown(columnsAsRead());
 }
 
 std::string EquationMatchGame::columnsAsRead() const {
@@ -87,7 +87,7 @@ void EquationMatchGame::createButton(Side side, int slot) {
     }
     auto* touch = button->add<MathEqualTouch>();
     touch->numTouch = slot;
-    touch->currentGame = values_.currentGame;
+    if (const MiniGame* row = registryRow()) touch->currentGame = row->key;
     touch->useTouch = left ? "leftside" : "rightside";
     btns(side)[size_t(slot)] = button;
 

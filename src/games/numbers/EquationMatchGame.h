@@ -4,13 +4,12 @@
 // one button in each column; a pair of equal value flies together, bursts and goes (the drawn
 // partner or any other of that value), a wrong pair goes back. Four pairs end the question.
 //
-// A game gives its spoken clip, its MathEqualTouch key and its equation table (its title is its
-// family's):
+// A game gives its equation table (its title, clip and MathEqualTouch key are its registry row's):
 //
 //   class AddSubtract : public EquationMatchGame {
 //   public:
 //       COMPONENT_NAME(AddSubtract)
-//       AddSubtract() : EquationMatchGame({"add-subtract", "addsubtract"}, table()) {}
+//       AddSubtract() : EquationMatchGame(table()) {}
 //       static const EquationTable& table();
 //   };
 #include <array>
@@ -37,11 +36,7 @@ public:
     // The six layouts: slot heights of the left column, then of the right column.
     static const float kLayouts[6][2][kSlots];
 
-    struct Values {
-        std::string clip;         // playQuestion clip
-        std::string currentGame;  // MathEqualTouch key of the game
-    };
-    EquationMatchGame(Values values, const EquationTable& table);
+    explicit EquationMatchGame(const EquationTable& table);
 
     void SetupQuestion() override;
     void leftSide(int btnNum) override;
@@ -88,5 +83,4 @@ private:
     std::array<Ref<GameObject>, kSlots>& texts(Side side) { return side == Side::Left ? leftBtnstext : rightBtnstext; }
     float slotY(Side side, int slot) const;
     std::string labelOf(Side side, int slot) const;  // the equation shown on a slot
-    Values values_;
 };

@@ -4,6 +4,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "quiz/CalculatorScript.h"
+#include "quiz/GameRegistry.h"
 
 namespace {
 // Keys "1" to "9" row by row from the top, then "0" under the middle column.
@@ -15,7 +16,7 @@ constexpr Vec2 kKeyAt[KeypadGame::kKeys] = {
 Text* textOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Text>() : nullptr; }
 }  // namespace
 
-KeypadGame::KeypadGame(std::string keyGame, Vec2 screenTextAt) : keyGame_(std::move(keyGame)), screenTextAt_(screenTextAt) {
+KeypadGame::KeypadGame(Vec2 screenTextAt) : screenTextAt_(screenTextAt) {
     for (int k = 0; k < kKeys; ++k) {
         xPost[size_t(k)] = kKeyAt[k].x;
         yPost[size_t(k)] = kKeyAt[k].y;
@@ -29,7 +30,8 @@ GameObject* KeypadGame::part(const Prefab& key, const Prefab& label, Vec2 at, Re
         Log::line(std::string(typeName()) + ": missing keypad template");
         return nullptr;
     }
-    if (auto* script = k->get<CalculatorScript>()) script->currenctgame = keyGame_;
+    if (auto* script = k->get<CalculatorScript>())
+        if (const MiniGame* row = registryRow()) script->currenctgame = row->key;
     k->setParent(groupObject.get());
     keyRef = k;
     if (GameObject* l = world().instantiate(label, at)) {

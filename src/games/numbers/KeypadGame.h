@@ -35,8 +35,8 @@ public:
     static constexpr Vec2 kClearAt{4.04f, -2.79f}, kEnterAt{5.3f, -2.79f}, kScreenAt{4.69f, 1.35f};
 
 protected:
-    // `keyGame` is the CalculatorScript key of the game; `screenTextAt` where its screen text sits.
-    KeypadGame(std::string keyGame, Vec2 screenTextAt);
+    // `screenTextAt`: where its screen text sits. Its keys carry its registry row's key.
+    explicit KeypadGame(Vec2 screenTextAt);
     // Builds the screen, Clear, Enter and the ten keys under "groupObject".
     void buildKeypad();
     // Clear, Enter and the number keys stop taking presses.
@@ -44,6 +44,5 @@ protected:
 
 private:
     GameObject* part(const Prefab& key, const Prefab& label, Vec2 at, Ref<GameObject>& keyRef, Ref<GameObject>& labelRef);
-    std::string keyGame_;
     Vec2 screenTextAt_;
 };

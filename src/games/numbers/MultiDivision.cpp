@@ -1,7 +1,6 @@
 #include "games/numbers/MultiDivision.h"
 
-MultiDivision::MultiDivision()
-    : EquationMatchGame({"multiply-divide", "multidivision"}, table()) {}
+MultiDivision::MultiDivision() : EquationMatchGame(table()) {}
 
 const EquationTable& MultiDivision::table() {
     // right column, left column; times is the letter x, the division sign U+00F7.

@@ -15,7 +15,7 @@
 #include "quiz/ScoreManager.h"
 #include "quiz/tableScript.h"
 
-Multiplication::Multiplication() : KeypadGame("multiplication", {4.68f, 1.35f}) {}
+Multiplication::Multiplication() : KeypadGame({4.68f, 1.35f}) {}
 
 // The instruction needs two lines here. While they wrap they stand a little lower, between the
 // title and the grid (the panel is hidden, so the question line's place is free).
@@ -41,7 +41,7 @@ void Multiplication::SetupQuestion() {
     QuestionManager::setTitleText(world(), familyTitle());
     QuestionManager::setInstructionText(world(), "Fill each box with its row number times its column number.");
     setWrap(true);
-    playPrompt("multiply");
+    promptAsShown();
 
     World::BuildScope scope(world());
     table = world().instantiate(tablePrefab, kTableAt);

@@ -17,7 +17,7 @@ Text* textOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Text>() :
 Sprite* spriteOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Sprite>() : nullptr; }
 }  // namespace
 
-NextNumberGame::NextNumberGame() : KeypadGame("nextnumbergame", {3.26f, 1.35f}) {}
+NextNumberGame::NextNumberGame() : KeypadGame({3.26f, 1.35f}) {}
 
 std::array<int, NextNumberGame::kNumbers> NextNumberGame::sequence(int first, int direction, int step) {
     const int delta = direction % 2 == 0 ? -step : step;
@@ -53,7 +53,7 @@ void NextNumberGame::SetupQuestion() {
     const int step = world().random().range(10, 49);
     showSequence(first, direction, step);
     // The sequence in its own order, the hidden number as a gap.
-    playPrompt("numbers", std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " +
+    promptAsShown(std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " +
                               std::to_string(numList[2]) + ", ___");
 }
 

@@ -52,10 +52,7 @@ void NumberGame::beginQuestion() {
     groupObject = world().create("groupObject");
 }
 
-void NumberGame::playPrompt(const std::string& clip, const std::string& readAlso) {
-    QuestionAnswerAudio::queQuestion(world(), typeName());
+void NumberGame::promptAsShown(const std::string& readAlso) {
     Text* instruction = QuestionManager::instructionLine(world());
-    QuestionAnswerAudio::queSpokenLine(world(), instruction ? instruction->text : "", readAlso);
-    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, clip));
-    intro = true;
+    playPrompt(instruction ? instruction->text : "", readAlso);
 }

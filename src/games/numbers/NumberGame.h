@@ -23,9 +23,9 @@ public:
 protected:
     // Reseeds, hides the panel, replaces any question still up with a fresh "groupObject".
     void beginQuestion();
-    // Queues the common prompt under the game's class name and reads it out, then the instruction
-    // as shown and `readAlso`, a part of the question shown outside the text lines.
-    void playPrompt(const std::string& clip, const std::string& readAlso = "");
+    // Reads out the prompt, then the instruction as shown and `readAlso`, a part of the question
+    // shown outside the text lines.
+    void promptAsShown(const std::string& readAlso = "");
     // The panel, hidden while the question runs, comes back just after "QUESTIONOVER".
     PanelAtEnd panelAtEnd() const override { return PanelAtEnd::ShowAfterMessage; }
 

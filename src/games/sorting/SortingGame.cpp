@@ -25,17 +25,17 @@ using Panel = SortingFamily::Panel;
 // FoodGroup and InDecrease set none at setup (their templates' orders stay).
 // clang-format off
 const SortingFamily kFamily[] = {
-    // game        clip             item          set?   setup   raised  settled  found                    panel                    colours
-    //                                                                                                                              labels
-    {"AnimalGroup", "animal-groups", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
-    {"FoodGroup",   "food-groups",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
-    {"Vocabulary",  "vocabulary",    Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     Panel::Leave,              true},
-    {"OddEven",     "numbers",       Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, Panel::ShowBeforeMessage, true},
-    {"Factors",     "factors",       Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     Panel::ShowAfterMessage,  true},
-    {"InDecrease",  "numbers",       Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    Panel::ShowAfterMessage,  true},
+    // game        item          set?   setup   raised  settled  found                    panel                    colours
+    //                                                                                                               labels
+    {"AnimalGroup", Item::Button, true,  {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
+    {"FoodGroup",   Item::Button, false, {2, 1}, {4, 3}, {2, 1}, Found::StaysInPlace,     Panel::ShowAfterMessage,  false},
+    {"Vocabulary",  Item::Button, true,  {3, 1}, {4, 3}, {3, 1}, Found::StaysInPlace,     Panel::Leave,              true},
+    {"OddEven",     Item::Circle, true,  {4, 1}, {6, 2}, {4, 1}, Found::MovesToAnswerRow, Panel::ShowBeforeMessage, true},
+    {"Factors",     Item::Circle, true,  {4, 2}, {6, 5}, {4, 2}, Found::StaysInPlace,     Panel::ShowAfterMessage,  true},
+    {"InDecrease",  Item::Circle, false, {0, 0}, {0, 0}, {0, 0}, Found::SnapsToTarget,    Panel::ShowAfterMessage,  true},
 };
 // clang-format on
-const SortingFamily kNoFamily{"", "", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, Panel::Leave, false};
+const SortingFamily kNoFamily{"", Item::Button, false, {0, 0}, {0, 0}, {0, 0}, Found::StaysInPlace, Panel::Leave, false};
 
 constexpr float kGrowSeconds = 1.0f;
 constexpr float kSettleSeconds = 1.5f;
@@ -104,11 +104,7 @@ void SortingGame::SetupQuestion() {
     correctNum = 0;
     totalAnswer = question_.totalAnswer;
 
-    QuestionAnswerAudio::queQuestion(world(), family_.game);
-    QuestionAnswerAudio::queSpokenLine(world(), question_.instruction,
-                                       question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
-    startRoutine(QuestionAnswerAudio::playQuestion(world(), intro, family_.clip));
-    intro = true;
+    playPrompt(question_.instruction, question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
     if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(world(), question_.questionLine));
 
     if (family_.taps()) {

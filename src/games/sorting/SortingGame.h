@@ -58,8 +58,7 @@ struct SortingFamily {
     // after "QUESTIONOVER" is sent.
     using Panel = QuizGame::PanelAtEnd;
 
-    const char* game;  // class name, also the voice-over key
-    const char* clip;  // introduction clip key of the voice-over
+    const char* game;  // class name
     Item item;         // btnPrefab or circle
     bool setsOrders;   // false: the templates' orders stay until a right pick
     SortingOrders atSetup, raised, settled;
