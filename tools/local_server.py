@@ -1,8 +1,14 @@
 """The one small file server behind scripts/publisher and web/serve.py: threaded, on 127.0.0.1,
-with the answer headers each of them asks for."""
+with the answer headers each of them asks for, and optionally the precompressed twins of files
+(NAME.br, NAME.gz beside NAME) sent in place of the file to a browser that accepts them."""
+import email.utils
 import functools
 import http.server
+import os
 import sys
+
+# Best first: Brotli is smaller, gzip is what every browser takes.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -17,7 +23,27 @@ class Server(http.server.ThreadingHTTPServer):
         super().handle_error(request, client_address)
 
 
-def serve(folder, port, headers, log_prefix=None, types=None):
+def accepted(header):
+    """The content codings an Accept-Encoding header allows ("br;q=0" refuses br)."""
+    allowed = set()
+    for part in (header or "").split(","):
+        name, _, params = part.strip().partition(";")
+        q = 1.0
+        for p in params.split(";"):
+            key, _, value = p.strip().partition("=")
+            if key == "q":
+                try:
+                    q = float(value)
+                except ValueError:
+                    q = 0.0
+        if name and q > 0:
+            allowed.add(name.strip().lower())
+    if "*" in allowed:
+        allowed.update(name for name, _ in ENCODINGS)
+    return allowed
+
+
+def serve(folder, port, headers, log_prefix=None, types=None, precompressed=False):
     """Serves FOLDER on 127.0.0.1:PORT until interrupted; every answer carries HEADERS."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
@@ -31,6 +57,53 @@ def serve(folder, port, headers, log_prefix=None, types=None):
             for name, value in headers.items():
                 self.send_header(name, value)
             super().end_headers()
+
+        def send_head(self):
+            if precompressed:
+                path = self.translate_path(self.path)
+                if os.path.isfile(path):
+                    twins = [(name, path + ext) for name, ext in ENCODINGS if os.path.isfile(path + ext)]
+                    if twins:
+                        return self.send_twin(path, twins)
+            return super().send_head()
+
+        def send_twin(self, path, twins):
+            """The file as its best accepted twin, or as it is; either way caches are told that
+            the answer depends on Accept-Encoding."""
+            allowed = accepted(self.headers.get("Accept-Encoding"))
+            coding, chosen = next(((name, twin) for name, twin in twins if name in allowed), (None, path))
+            try:
+                f = open(chosen, "rb")
+            except OSError:
+                self.send_error(404, "File not found")
+                return None
+            stat = os.fstat(f.fileno())
+            if self.unchanged_since(stat.st_mtime):
+                f.close()
+                self.send_response(304)
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return None
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            if coding:
+                self.send_header("Content-Encoding", coding)
+            self.send_header("Vary", "Accept-Encoding")
+            self.send_header("Content-Length", str(stat.st_size))
+            self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
+            self.end_headers()
+            return f
+
+        def unchanged_since(self, mtime):
+            """A browser revalidating its copy (the service worker's install after the page's
+            own downloads) is told it has it already."""
+            since = self.headers.get("If-Modified-Since")
+            if not since or self.headers.get("If-None-Match"):
+                return False
+            try:
+                return int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp()
+            except (TypeError, ValueError, IndexError, OverflowError):
+                return False
 
     with Server(("127.0.0.1", port), functools.partial(Handler, directory=folder)) as server:
         try:

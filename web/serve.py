@@ -1,4 +1,5 @@
-"""Serves the built page on 127.0.0.1 with the types a browser wants for wasm and the manifest."""
+"""Serves the built page on 127.0.0.1 with the types a browser wants for wasm and the manifest, each
+file as its Brotli or gzip twin when the build made one and the browser takes it."""
 import os
 import sys
 
@@ -13,7 +14,7 @@ HEADERS = {"Cache-Control": "no-cache"}
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8080
-    serve(folder, port, HEADERS, types=TYPES)
+    serve(folder, port, HEADERS, types=TYPES, precompressed=True)
 
 
 if __name__ == "__main__":
