@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "engine/web/PageSounds.h"
 
 extern "C" void brightowl_keep_audio_helpers();
 
@@ -92,6 +93,7 @@ int main() {
     loadStoredData();
     PublisherSettings::use(PublisherSettings::load(PublisherSettings::defaultPath()));
     SdlImageCodec::install();  // downloaded pictures (ads, the promo panel) decode with SDL2_image
+    PageSounds::install("/assets/sounds.json");  // the sounds come as Ogg, most of them later
     GameApp::Options options;
     options.dataDir = kDataDir;
     GameApp app(options);
@@ -101,6 +103,11 @@ int main() {
     app.world().keepAcrossScenes(inspector);
     SdlFrontEnd::WindowOptions window;
     window.fullscreen = true;  // fills the page; the picture is letter-boxed inside it
-    window.firstFramePresented = [] { EM_ASM({ Module.firstFrameMs = performance.now(); }); };
+    window.firstFramePresented = [] {
+        EM_ASM({
+            Module.firstFrameMs = performance.now();
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
+    };
     return SdlFrontEnd::runWindow(app.world(), window);
 }

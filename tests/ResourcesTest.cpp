@@ -75,6 +75,26 @@ TEST(Clips, EverySoundTheGameAsksForLoads) {
     }
 }
 
+// The page's sounds: known by their list before their files arrive, each load telling the page
+// which sound (and so which family) to fetch, once; sounds not on the list still read their WAV.
+TEST(Clips, ListedSoundsLoadWithoutTheirFiles) {
+    std::vector<std::string> told;
+    AudioClip::useList({{"audio/fx/later", {"audio/fx/later.ogg", 1.25}}},
+                       [&](const std::string& resource) { told.push_back(resource); });
+    auto listed = AudioClip::load("audio/fx/later");
+    auto again = AudioClip::load("audio/fx/later");
+    auto wav = AudioClip::load("audio/fx/correct");
+    AudioClip::useList({});
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed, again);
+    EXPECT_DOUBLE_EQ(listed->length, 1.25);
+    EXPECT_EQ(listed->file, Resources::root() + "/audio/fx/later.ogg");
+    EXPECT_EQ(told, std::vector<std::string>{"audio/fx/later"});
+    ASSERT_NE(wav, nullptr);
+    EXPECT_EQ(wav->file, Resources::file("audio/fx/correct", ".wav"));
+    EXPECT_EQ(AudioClip::load("audio/fx/later"), nullptr) << "without the list there is no such sound";
+}
+
 TEST(Pictures, EveryPictureInTheScenesExists) {
     GameScene s;
     std::set<std::string> images;

@@ -25,7 +25,18 @@ list(FILTER web_sources EXCLUDE REGEX "src/engine/DownloadCurl\\.cpp$")
 list(FILTER web_sources EXCLUDE REGEX "src/speech/Flite.*\\.cpp$")
 list(APPEND web_sources src/web_main.cpp)
 
+# The page's sounds: Ogg Opus made from the same WAV files, the list of them and the "start"
+# family inside the data file, the rest beside the page for fetching (scripts/web copies them).
+file(GLOB_RECURSE web_wavs CONFIGURE_DEPENDS assets/audio/*.wav)
+set(web_sounds "${CMAKE_BINARY_DIR}/sounds")
+add_custom_command(OUTPUT "${web_sounds}/sounds.json"
+  COMMAND "${CMAKE_SOURCE_DIR}/tools/encode_ogg.sh" "${web_sounds}"
+  DEPENDS ${web_wavs} "${CMAKE_SOURCE_DIR}/tools/encode_ogg.sh" VERBATIM)
+add_custom_target(brightowl_web_sounds DEPENDS "${web_sounds}/sounds.json")
+
 add_executable(brightowl_web ${web_sources})
+add_dependencies(brightowl_web brightowl_web_sounds)
+set_property(TARGET brightowl_web APPEND PROPERTY LINK_DEPENDS "${web_sounds}/sounds.json")
 set_target_properties(brightowl_web PROPERTIES OUTPUT_NAME brightowl SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page")
 target_include_directories(brightowl_web PRIVATE src "${web_include}")
@@ -34,14 +45,16 @@ target_compile_options(brightowl_web PRIVATE -Wall -Wno-missing-field-initialize
 target_include_directories(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/include/SDL2")
 target_link_libraries(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_ttf.a"
   "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_image.a" "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_mixer.a"
-  "${BRIGHTOWL_WEB_DEPS}/lib/libfreetype.a" SDL2::SDL2-static idbfs.js)
+  "${BRIGHTOWL_WEB_DEPS}/lib/libfreetype.a" "${BRIGHTOWL_WEB_DEPS}/lib/libopusfile.a"
+  "${BRIGHTOWL_WEB_DEPS}/lib/libopus.a" "${BRIGHTOWL_WEB_DEPS}/lib/libogg.a" SDL2::SDL2-static idbfs.js)
 # The game's loop sleeps on the event queue between frames; asyncify turns those sleeps into
 # returns to the browser, so the loop is the same as on the desktop.
 target_link_options(brightowl_web PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFETCH=1 -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[FS,ccall,cwrap] -sENVIRONMENT=web
   "--js-library=${CMAKE_SOURCE_DIR}/web/library.js"
-  "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" "--exclude-file=${CMAKE_SOURCE_DIR}/assets/audio"
+  "--preload-file=${web_sounds}/with-page@/assets" "--preload-file=${web_sounds}/sounds.json@/assets/sounds.json"
   "--preload-file=/usr/share/fonts/truetype/andika/Andika-Regular.ttf@/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
   "--preload-file=/usr/share/fonts/truetype/andika/Andika-Bold.ttf@/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
   "--exclude-file=*.md" "--exclude-file=${CMAKE_SOURCE_DIR}/assets/publisher")

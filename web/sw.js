@@ -1,8 +1,10 @@
 // Keeps the game's files on the device so the page plays without a network. The build writes
 // the list and its version into this file (see scripts/web), so a new build replaces the old cache.
+// The list has every sound the game fetches later, so a visit that installed this worker leaves
+// all of them on the device.
 const VERSION = '@VERSION@';
 const FILES = ['./', 'index.html', 'manifest.webmanifest', 'brightowl.js', 'brightowl.wasm',
-               'brightowl.data', 'icon-192.png', 'icon-512.png'];
+               'brightowl.data', 'icon-192.png', 'icon-512.png', @SOUNDS@];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(VERSION).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));

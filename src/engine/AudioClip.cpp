@@ -38,11 +38,39 @@ double AudioClip::wavLength(const std::string& path) {
     return -1;
 }
 
-std::shared_ptr<AudioClip> AudioClip::load(const std::string& resource) {
+namespace {
+struct SoundList {
+    std::map<std::string, AudioClip::Listed> sounds;
+    std::function<void(const std::string&)> loaded;
+};
+SoundList& soundList() {
+    static SoundList list;
+    return list;
+}
+std::map<std::string, std::shared_ptr<AudioClip>>& clipCache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+}  // namespace
+
+void AudioClip::useList(std::map<std::string, Listed> list, std::function<void(const std::string&)> loaded) {
+    soundList() = {std::move(list), std::move(loaded)};
+    clipCache().clear();  // clips of the old list name other files
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& resource) {
+    auto& cache = clipCache();
     if (auto it = cache.find(resource); it != cache.end()) return it->second;
     auto clip = std::make_shared<AudioClip>();
     clip->resource = resource;
+    const SoundList& list = soundList();
+    if (auto listed = list.sounds.find(resource); listed != list.sounds.end()) {
+        clip->file = Resources::root() + "/" + listed->second.file;
+        clip->length = listed->second.length;
+        cache[resource] = clip;
+        if (list.loaded) list.loaded(resource);
+        return clip;
+    }
     clip->file = Resources::file(resource, ".wav");
     clip->length = wavLength(clip->file);
     if (clip->length < 0) {

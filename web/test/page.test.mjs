@@ -6,6 +6,8 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
+import { get } from 'node:http';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const PAGE = process.env.BRIGHTOWL_PAGE || 'http://127.0.0.1:8080/';
@@ -19,14 +21,15 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH: set CHROMIUM');
 }
 
+const BROWSER_ARGS = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+                      '--no-first-run', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
 let context;
 before(async () => {
   // A persistent profile, so IndexedDB and the service worker's cache outlive a reload.
   context = await chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), 'brightowl-profile-')), {
     executablePath: chromiumPath(),
     viewport: { width: 1280, height: 720 },
-    args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+    args: BROWSER_ARGS,
   });
 });
 after(async () => { await context?.close(); });
@@ -115,6 +118,7 @@ test('the level screen appears, a level opens and a right answer is praised', as
     heard.push(...(await ask(page, 'sounds')).sounds.map((s) => s.clip));
     return praised();
   }, 10000).catch(() => assert.fail(`the right sound and praise, heard: ${heard}`));
+  assert.doesNotMatch((await ask(page, 'log')).log.join('\n'), /cannot (play|fetch)/, 'every sound decoded');
   await page.close();
 });
 
@@ -165,7 +169,19 @@ test('the publisher\'s list and pictures arrive through the browser\'s fetch', a
   await page.close();
 });
 
-test('after one visit the page plays without a network', async () => {
+// Whether a sound's file is in the page's files yet (fetched sounds are written there).
+async function hasSound(page, file) {
+  return page.evaluate((f) => FS.analyzePath('/assets/' + f).exists, file);
+}
+
+async function openLevel(page, level) {
+  const tile = await position(page, `Level${level}`);
+  await tapWorld(page, tile.x, tile.y);
+  await until(page, async () => (await ask(page, 'scene')).scene === 'InGame');
+  await until(page, async () => (await dump(page, 'groupObject')) !== undefined);
+}
+
+test('after one visit the page plays without a network, the sounds it fetches later included', async () => {
   const page = await context.newPage();
   await open(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -174,9 +190,70 @@ test('after one visit the page plays without a network', async () => {
   try {
     await page.reload();
     await open(page);
-    assert.ok(await position(page, 'Level6'), 'the level tiles are there');
+    assert.equal(await hasSound(page, 'audio/questions/percentage.ogg'), false, 'a family not asked for yet');
+    await openLevel(page, 12);
+    // The game's introduction and the praise come from the worker's cache.
+    await until(page, async () => await hasSound(page, 'audio/questions/percentage.ogg') &&
+                                  await hasSound(page, 'audio/positive/positive-1.ogg'));
+    assert.doesNotMatch((await ask(page, 'log')).log.join('\n'), /cannot (fetch|play)/);
   } finally {
     await context.setOffline(false);
   }
   await page.close();
+});
+
+test('a family\'s voice that has not arrived never holds up its question, and follows when it comes', async () => {
+  // A profile of its own and no service worker (whose install would fetch the voice past the
+  // hold): the voice comes when the page asks for it.
+  const fresh = await chromium.launch({ executablePath: chromiumPath(), args: BROWSER_ARGS });
+  const page = await (await fresh.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' })).newPage();
+  let release;
+  const held = new Promise((done) => { release = done; });
+  await page.route('**/audio/questions/tenses.ogg', async (route) => { await held; await route.continue(); });
+  try {
+    await open(page);
+    await openLevel(page, 14);
+    const right = (await dump(page, 'GameManager')).components.AnswerVars.correctAnswer;
+    const group = await dump(page, 'groupObject');
+    assert.ok(group.children.some((c) => c.components.NewTouch?.answerNumber === right), 'the answers are up');
+    assert.equal(await hasSound(page, 'audio/questions/tenses.ogg'), false, 'the voice is still on its way');
+    release();
+    await until(page, async () => /playing audio\/questions\/tenses, fetched late/.test((await ask(page, 'log')).log.join('\n')), 10000);
+  } finally {
+    release();
+    await fresh.close();
+  }
+});
+
+// What the server sends for each Accept-Encoding: the best twin the browser takes, the file
+// itself otherwise, and always a Vary so no cache hands one browser's answer to another.
+test('the page\'s files are sent precompressed to a browser that takes them', async () => {
+  const fetchRaw = (path, encoding) => new Promise((done, fail) => {
+    const headers = encoding === undefined ? {} : { 'Accept-Encoding': encoding };
+    get(new URL(path, PAGE), { headers }, (res) => {
+      const parts = [];
+      res.on('data', (d) => parts.push(d));
+      res.on('end', () => done({ headers: res.headers, body: Buffer.concat(parts) }));
+    }).on('error', fail);
+  });
+  const plain = await fetchRaw('brightowl.wasm', undefined);
+  assert.equal(plain.headers['content-encoding'], undefined);
+  assert.equal(plain.headers['content-type'], 'application/wasm');
+  const cases = [
+    ['gzip, deflate, br', 'br'],
+    ['br;q=0, gzip', 'gzip'],
+    ['gzip;q=0.5', 'gzip'],
+    ['identity', undefined],
+    ['*', 'br'],
+  ];
+  for (const [accept, coding] of cases) {
+    const got = await fetchRaw('brightowl.wasm', accept);
+    assert.equal(got.headers['content-encoding'], coding, accept);
+    assert.equal(got.headers.vary, 'Accept-Encoding', accept);
+    assert.equal(got.headers['content-type'], 'application/wasm', accept);
+    assert.equal(Number(got.headers['content-length']), got.body.length, accept);
+    const body = coding === 'br' ? brotliDecompressSync(got.body) : coding === 'gzip' ? gunzipSync(got.body) : got.body;
+    assert.ok(body.equals(plain.body), `${accept}: the same bytes once decoded`);
+    if (coding) assert.ok(got.body.length < plain.body.length / 2, `${accept}: ${got.body.length} of ${plain.body.length}`);
+  }
 });

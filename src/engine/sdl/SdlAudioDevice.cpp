@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/web/BrowserVoice.h"
+#include "engine/web/PageSounds.h"
 #endif
 
 namespace {
@@ -20,8 +21,27 @@ bool openMixer() {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(bool startNow) {
+#ifdef __EMSCRIPTEN__
+    PageSounds::onArrival([this](const std::string& file) { arrived(file); });
+#endif
     if (startNow) start();
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlAudioDevice::arrived(const std::string& file) {
+    std::vector<AudioSource*> due;
+    std::erase_if(late_, [&](AudioSource* s) {
+        if (!s->clip || s->clip->file != file) return false;
+        due.push_back(s);
+        return true;
+    });
+    for (AudioSource* s : due) {
+        if (!s->isPlaying()) continue;  // its time is over: a late line would run into the next
+        Log::line("playing " + s->clip->resource + ", fetched late");
+        play(*s);
+    }
+}
+#endif
 
 void SdlAudioDevice::start() {
     if (started_) return;
@@ -45,6 +65,9 @@ void SdlAudioDevice::start() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+#ifdef __EMSCRIPTEN__
+    PageSounds::onArrival(nullptr);
+#endif
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [file, c] : chunks_)
@@ -137,6 +160,14 @@ void SdlAudioDevice::play(AudioSource& source) {
 #endif
         return;
     }
+#ifdef __EMSCRIPTEN__
+    std::erase(late_, &source);
+    if (source.clip->samples.empty() && !PageSounds::arrived(source.clip->file)) {
+        late_.push_back(&source);
+        if (owns(source)) Mix_HaltChannel(source.channel);  // a new clip cuts off the old one
+        return;
+    }
+#endif
     Mix_Chunk* c = source.clip->samples.empty() ? chunk(source.clip->file) : spokenChunk(source.clip);
     int ch = channelFor(source);
     if (!c || ch < 0) return;
@@ -147,6 +178,7 @@ void SdlAudioDevice::play(AudioSource& source) {
 void SdlAudioDevice::stop(AudioSource& source) {
     std::erase(waiting_, &source);
 #ifdef __EMSCRIPTEN__
+    std::erase(late_, &source);
     if (speaking_ == &source) BrowserVoice::hush(), speaking_ = nullptr;
 #endif
     if (open_ && owns(source)) Mix_HaltChannel(source.channel);
@@ -159,6 +191,7 @@ void SdlAudioDevice::volumeChanged(AudioSource& source) {
 void SdlAudioDevice::sourceGone(AudioSource& source) {
     std::erase(waiting_, &source);
 #ifdef __EMSCRIPTEN__
+    std::erase(late_, &source);
     if (speaking_ == &source) BrowserVoice::hush(), speaking_ = nullptr;
 #endif
     if (!owns(source)) return;

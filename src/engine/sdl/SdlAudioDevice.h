@@ -49,6 +49,9 @@ private:
     std::vector<AudioSource*> waiting_;  // played before start()
 #ifdef __EMSCRIPTEN__
     AudioSource* speaking_ = nullptr;  // whose line the browser's voice is saying
+    // Played before their file was fetched: each starts when it arrives, if it is still playing.
+    std::vector<AudioSource*> late_;
+    void arrived(const std::string& file);
 #endif
     std::vector<const AudioSource*> owners_;  // by channel
     std::map<std::string, Mix_Chunk*> chunks_;
