@@ -1,6 +1,10 @@
 // The settings menu: its panels, the music switch, and every way out through the parent gate.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "ParentArea.h"
 #include "app/MusicManager.h"
 #include "app/PublisherSettings.h"
@@ -128,14 +132,66 @@ TEST(SettingsMenu, WithTheGateSwitchedOffEachWayOutOpensAtOnce) {
     }
 }
 
-TEST(SettingsMenu, TheSupportMailEscapesTheSubjectAndKeepsTheBodysLines) {
-    ParentArea s;
-    ASSERT_EQ(s.menu().gameTitle, "Bright Owl");  // a name with a blank
-    std::string expected = "mailto:" + publisher().supportMail +
-                           "?subject=Feedback%20for%20Bright%20Owl%20Gplay&body=Your%20Message%3A" +
-                           std::string(10, '\n') + "Sent from my " + Platform::deviceModel() + " device.";
-    EXPECT_EQ(s.menu().supportMailLink(), expected);
-    EXPECT_EQ(s.menu().supportMailLink().find('+'), std::string::npos);
+namespace {
+// What a mail program makes of a mailto link, field by field: Python's urllib.parse splits and
+// decodes it, and its email package reads the address and a message built from the fields.
+// Answers "to", "subject" and "body" (as JSON), or null when python3 is not here.
+nlohmann::json readByAMailProgram(const std::string& link) {
+    const std::string dir = freshDataDir();
+    std::ofstream(dir + "/link.txt") << link;
+    std::ofstream(dir + "/read.py") << R"(import email, email.policy, email.utils, json, sys, urllib.parse
+link = open(sys.argv[1], encoding="ascii").read()
+parts = urllib.parse.urlsplit(link)
+assert parts.scheme == "mailto", parts
+fields = urllib.parse.parse_qs(parts.query, keep_blank_values=True, strict_parsing=True)
+to = urllib.parse.unquote(parts.path)
+name, address = email.utils.parseaddr(to)
+message = email.message_from_string(
+    "To: %s\nSubject: %s\n\n%s" % (address, fields["subject"][0], fields["body"][0]), policy=email.policy.default)
+print(json.dumps({"to": message["To"], "subject": message["Subject"], "body": fields["body"][0],
+                  "fields": sorted(fields), "parsed address": address == to}))
+)";
+    std::string out;
+    if (FILE* pipe = popen(("python3 " + dir + "/read.py " + dir + "/link.txt 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        if (pclose(pipe) != 0) ADD_FAILURE() << out;
+    }
+    return nlohmann::json::parse(out, nullptr, false);
+}
+}  // namespace
+
+TEST(SettingsMenu, TheSupportMailIsOneLinkAMailProgramReadsFieldByField) {
+    const std::string body = "Your Message:" + std::string() + [] {
+        std::string breaks;
+        for (int i = 0; i < 10; ++i) breaks += "\r\n";
+        return breaks;
+    }() + "Sent from my " + Platform::deviceModel() + " device.";
+    struct Case {
+        const char* title;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"Bright Owl", "Feedback for Bright Owl Gplay"},  // the product name, with a blank
+        {"Owls & Friends? #1 =100%", "Feedback for Owls & Friends? #1 =100% Gplay"},
+        {"Caf\xc3\xa9 + Co", "Feedback for Caf\xc3\xa9 + Co Gplay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ParentArea s;
+        s.menu().gameTitle = c.title;
+        const std::string link = s.menu().supportMailLink();
+        EXPECT_EQ(link.rfind("mailto:" + publisher().supportMail + "?subject=Feedback%20for%20", 0), 0u) << link;
+        EXPECT_EQ(link.find_first_of(" +\r\n"), std::string::npos) << "no raw blank, plus or line break: " << link;
+        EXPECT_NE(link.find("%0D%0A%0D%0A"), std::string::npos) << link;
+        nlohmann::json read = readByAMailProgram(link);
+        ASSERT_TRUE(read.is_object()) << "python3 could not read " << link;
+        EXPECT_EQ(read["to"], publisher().supportMail);
+        EXPECT_TRUE(read["parsed address"].get<bool>());
+        EXPECT_EQ(read["subject"], c.subject);
+        EXPECT_EQ(read["body"], body);
+        EXPECT_EQ(read["fields"], nlohmann::json({"body", "subject"}));
+    }
 }
 
 TEST(SettingsMenu, EscapingWritesBlanksAsPercentTwentyAndKeepsAPlusAPlus) {

@@ -73,10 +73,27 @@ std::string SettingController::MyEscapeURL(const std::string& text) {
     return out;
 }
 
+namespace {
+// The address as a mailto link may carry it: what an address is made of stays, the rest is
+// percent-encoded.
+std::string escapeAddress(const std::string& address) {
+    std::string out;
+    for (char c : address) {
+        std::string one(1, c);
+        out += std::string("@!$'()*+,;:").find(c) != std::string::npos ? one : SettingController::MyEscapeURL(one);
+    }
+    return out;
+}
+}  // namespace
+
+// One link as RFC 6068 wants it: every field percent-encoded and the body's line breaks as CRLF
+// (%0D%0A), so a mail program opens the whole message rather than refusing it or cutting the body.
 std::string SettingController::supportMailLink() const {
-    return "mailto:" + supportMail + "?subject=" + MyEscapeURL("Feedback for " + gameTitle + " Gplay") +
-           "&body=" + MyEscapeURL("Your Message:") + std::string(10, '\n') + "Sent from my " +
-           Platform::deviceModel() + " device.";
+    std::string body = "Your Message:";
+    for (int i = 0; i < 10; ++i) body += "\r\n";
+    body += "Sent from my " + Platform::deviceModel() + " device.";
+    return "mailto:" + escapeAddress(supportMail) + "?subject=" + MyEscapeURL("Feedback for " + gameTitle + " Gplay") +
+           "&body=" + MyEscapeURL(body);
 }
 
 std::string SettingController::linkFor(const std::string& resultKey) const {
