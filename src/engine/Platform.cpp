@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 
 namespace {
-std::function<bool(const std::string&)> opener;
+Platform::LinkOpener opener;
+std::function<void()> pollOpener;
 std::vector<std::string> opened;
+int failed = 0;
 }  // namespace
 
 std::string Platform::productName() { return "Bright Owl"; }
@@ -48,14 +50,33 @@ bool Platform::allowedLink(const std::string& url) {
 bool Platform::openUrl(const std::string& url) {
     if (!allowedLink(url)) {
         Log::line("refused to open link: " + url);
+        ++failed;
         return false;
     }
     Log::line("open link: " + url);
     opened.push_back(url);
-    return opener ? opener(url) : true;
+    std::string reason;
+    if (!opener || opener(url, reason)) return true;
+    linkFailed(url, reason);
+    return false;
 }
 
-void Platform::setLinkOpener(std::function<bool(const std::string&)> fn) { opener = std::move(fn); }
+void Platform::setLinkOpener(LinkOpener fn, std::function<void()> poll) {
+    opener = std::move(fn);
+    pollOpener = std::move(poll);
+}
+
+void Platform::linkFailed(const std::string& url, const std::string& reason) {
+    Log::line("could not open link " + url + ": " + reason);
+    ++failed;
+}
+
+int Platform::takeFailedLinks() {
+    if (pollOpener) pollOpener();
+    int n = failed;
+    failed = 0;
+    return n;
+}
 
 std::vector<std::string> Platform::takeOpenedLinks() {
     std::vector<std::string> out;

@@ -14,7 +14,15 @@ std::string buildPlatform();
 // anything else is refused with a log line. Every request is logged and recorded.
 bool openUrl(const std::string& url);
 bool allowedLink(const std::string& url);
-// The window back-end hands links to the system; headless they are only recorded.
-void setLinkOpener(std::function<bool(const std::string&)> opener);
+// The window back-end hands links to the system; headless they are only recorded. An opener
+// answers false, with the reason, when the link could not be handed over; `poll`, asked before
+// the failures are taken, reports through linkFailed() what failed later (a helper program that
+// exited with an error).
+using LinkOpener = std::function<bool(const std::string& url, std::string& reason)>;
+void setLinkOpener(LinkOpener opener, std::function<void()> poll = {});
 std::vector<std::string> takeOpenedLinks();
+// A link that could not be opened: logged with the reason and counted for takeFailedLinks().
+void linkFailed(const std::string& url, const std::string& reason);
+// How many links could not be opened (refused or failed) since the last call.
+int takeFailedLinks();
 }  // namespace Platform

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
+#include "parent/LinkNotice.h"
 #include "parent/ParentLock.h"
 #include "parent/RatePopup.h"
 #include "parent/SettingController.h"
@@ -24,7 +25,8 @@ namespace {
 // ask for it.
 constexpr int kMenuLayer = Scenes::kParentGateLayer - 20;
 constexpr int kRateLayer = Scenes::kParentGateLayer - 10;
-constexpr int kMenuDraw = 1600, kRateDraw = 1800, kGateDraw = 2000;
+constexpr int kMenuDraw = 1600, kRateDraw = 1800, kGateDraw = 2000, kNoticeDraw = 2100;
+constexpr Vec2 kNoticeAt{0, -4.35f};  // the bottom edge, below every pop-up's board
 
 // The buttons of the menu: what each passes to BtnTapped, its label, and its place (column, row).
 struct MenuButton {
@@ -146,6 +148,16 @@ void ratePrompt(World& w) {
     rate->emptyStar = "images/star_empty";
 }
 
+// The line a grown-up sees when a link did not open, over every pop-up.
+void linkNotice(World& w) {
+    GameObject* holder = w.create("LinkNotice");
+    auto* notice = holder->add<LinkNotice>();
+    const int z = kNoticeDraw;
+    GameObject* band = Place::sprite(w, "LinkNoticeBand", holder, kNoticeAt, "images/screen", {9.8f, 1.0f}, z);
+    Place::text(w, "LinkNoticeText", band, kNoticeAt, LinkNotice::kText, 0.4f, Look::kInk, z + 1);
+    notice->line = band;
+}
+
 void creditsPanel(World& w, SettingController* menu, GameObject* parent) {
     const int z = kMenuDraw;
     GameObject* panel = popUp(w, "CreditsPanel", parent, kMenuLayer, z, {11.4f, 8.0f});
@@ -215,4 +227,5 @@ void Scenes::addParentArea(World& w) {
     settingsMenu(w, PublisherSettings::active());
     ratePrompt(w);
     addParentGate(w);
+    linkNotice(w);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <cstring>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -19,6 +20,7 @@
 #endif
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SdlWorldRenderer.h"
+#include "engine/sdl/SystemLinkOpener.h"
 
 namespace {
 // As near to process start as our code gets: the start-up time counts from here.
@@ -53,11 +55,18 @@ int SdlFrontEnd::runWindow(World& world, const WindowOptions& options) {
         return kNoDisplay;
     }
     if (!startTextAndPictures()) return 1;
-    Platform::setLinkOpener([](const std::string& url) {
-        // SDL says yes even when no browser came up, so the request itself is what gets logged
-        Log::line("asking the system to open " + url);
-        return SDL_OpenURL(url.c_str()) == 0;
+#ifdef __EMSCRIPTEN__
+    Platform::setLinkOpener([](const std::string& url, std::string& reason) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        reason = SDL_GetError();
+        return false;
     });
+#else
+    // SDL_OpenURL says yes even when nothing came up; the system's opener is watched instead.
+    auto links = std::make_shared<SystemLinkOpener>();
+    Platform::setLinkOpener([links](const std::string& url, std::string& reason) { return links->open(url, reason); },
+                            [links] { links->poll(); });
+#endif
     auto audio = std::make_unique<SdlAudioDevice>(false);
     SdlAudioDevice* sound = audio.get();
     world.setAudioDevice(std::move(audio));
