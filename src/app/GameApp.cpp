@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/Names.h"
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
@@ -19,7 +20,7 @@ GameApp::GameApp(const Options& options) {
 
 void GameApp::start() {
     Scenes::registerAll(world_);
-    world_.loadSceneNow("LevelScreen");
+    world_.loadSceneNow(SceneName::LevelScreen);
     world_.frame(0);  // the first frame starts the scene's components before any input
 }
 
@@ -40,7 +41,7 @@ void GameApp::advance(double seconds) {
 
 bool GameApp::chooseLevel(int level) {
     auto* nav = world_.findComponent<TouchChangeScene>();
-    if (!nav || world_.sceneName() != "LevelScreen") return false;
+    if (!nav || world_.sceneName() != SceneName::LevelScreen) return false;
     nav->gameSelect(level);
     return true;
 }

@@ -3,15 +3,16 @@
 #include "app/AudioManager.h"
 #include "app/MainAppManager.h"
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 
 void TouchChangeScene::awake() { audioPlayer = get<AudioSource>(); }
 
 void TouchChangeScene::start() {
-    loadscript = find("LoadingScene");
+    loadscript = find(Obj::LoadingScene);  // only the level screen has the loading bar
     if (auto* overlay = loadscript.get()) {
-        if (auto* music = find("MusicManager"))
+        if (auto* music = Names::need(world(), Obj::MusicManager))
             if (auto* source = music->get<AudioSource>()) source->setVolume(0.8f);
         overlay->setActive(false);
     }
@@ -26,7 +27,7 @@ void TouchChangeScene::changeScene(const std::string& sceneName) {
 void TouchChangeScene::gameSelect(int buttonNumber) {
     if (buttonNumber == 0) AudioManager::playPopButton(world());
     if (auto* app = MainAppManager::Instance(world())) app->levelNumber = buttonNumber;
-    loadWithBar("InGame");
+    loadWithBar(SceneName::InGame);
 }
 
 void TouchChangeScene::sceneSelect(const std::string& sceneName) {

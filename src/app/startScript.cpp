@@ -1,5 +1,6 @@
 #include "app/startScript.h"
 
+#include "app/Names.h"
 #include "engine/AudioSource.h"
 #include "engine/VoiceHold.h"
 #include "engine/World.h"
@@ -12,10 +13,10 @@ Routine startScript::introduce() {
     VoiceHold& hold = world().services().get<VoiceHold>();
     if (hold.held()) co_await waitUntil([&hold] { return !hold.held(); });
     if (auto* voice = get<AudioSource>()) voice->play();
-    if (auto* music = find("MusicManager")) {
+    if (auto* music = Names::need(world(), Obj::MusicManager)) {
         if (auto* source = music->get<AudioSource>()) source->setVolume(0.2f);
         co_await wait(2);
-        if (auto* again = find("MusicManager"))
+        if (auto* again = Names::need(world(), Obj::MusicManager))
             if (auto* source = again->get<AudioSource>()) source->setVolume(0.8f);
     }
 }

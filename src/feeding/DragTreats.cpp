@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
@@ -10,17 +11,17 @@
 #include "feeding/FeedingScript.h"
 
 void DragTreats::start() {
-    feedingManager = find("FeedingManager");
+    feedingManager = Names::need(world(), Obj::FeedingManager);
     if (auto* m = feedingManager.get()) feedingscript = m->get<FeedingScript>();
-    target = find("Target");
-    character = find("CharacterAvatarUI");
+    target = Names::need(world(), Obj::Target);
+    character = Names::need(world(), Obj::CharacterAvatarUI);
     if (auto* c = character.get()) anim = c->get<Animator>();
     if (auto* a = anim.get()) a->play("Idle02");
-    water = find("WaterBtn");
+    water = Names::need(world(), Obj::WaterBtn);
     if (auto* w = water.get()) waterAnim = w->get<Animator>();
     if (auto* a = waterAnim.get()) a->play("waterIdle");
     doneDrink = false;
-    if (auto* s = find("PickUpSound")) pickUpSound = s->get<AudioSource>();
+    if (auto* s = Names::need(world(), Obj::PickUpSound)) pickUpSound = s->get<AudioSource>();
 }
 
 bool DragTreats::fed() const {
@@ -91,7 +92,7 @@ Routine DragTreats::needDrink() {
 
 Routine DragTreats::backtoscene() {
     co_await wait(3);
-    world().loadScene("TempScene");
+    world().loadScene(SceneName::TempScene);
 }
 
 void DragTreats::dump(nlohmann::json& out) const {

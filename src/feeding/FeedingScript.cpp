@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioManager.h"
+#include "app/Names.h"
 #include "engine/AlphaGroup.h"
 #include "engine/World.h"
 
@@ -19,9 +20,9 @@ void showTray(GameObject* tray, bool shown) {
 
 void FeedingScript::start() {
     feeded = false;
-    TreatsBiscuits = find("TreatsBiscuits");
-    TreatsFruits = find("TreatsFruits");
-    TreatsVeggies = find("TreatsVeggies");
+    TreatsBiscuits = Names::need(world(), Obj::TreatsBiscuits);
+    TreatsFruits = Names::need(world(), Obj::TreatsFruits);
+    TreatsVeggies = Names::need(world(), Obj::TreatsVeggies);
     showTray(TreatsBiscuits.get(), false);
     showTray(TreatsFruits.get(), false);
     showTray(TreatsVeggies.get(), true);
@@ -38,7 +39,7 @@ void FeedingScript::setTreats(const std::string& name) {
 
 void FeedingScript::homeBtn() {
     AudioManager::playPopButton(world());
-    world().loadScene("LevelScreen");
+    world().loadScene(SceneName::LevelScreen);
 }
 
 void FeedingScript::dump(nlohmann::json& out) const { out = {{"feeded", feeded}}; }

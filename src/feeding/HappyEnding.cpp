@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 
@@ -18,7 +19,7 @@ Routine HappyEnding::backHome() {
 void HappyEnding::leave() {
     if (leaving_) return;  // a tap and the timer in the same frame load it once
     leaving_ = true;
-    world().loadScene("LevelScreen");
+    world().loadScene(SceneName::LevelScreen);
 }
 
 void HappyEnding::dump(nlohmann::json& out) const { out = {{"leaving", leaving_}}; }

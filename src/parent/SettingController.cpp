@@ -5,6 +5,7 @@
 #include "app/AudioManager.h"
 #include "app/Messages.h"
 #include "app/MusicManager.h"
+#include "app/Names.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -105,7 +106,7 @@ std::string SettingController::linkFor(const std::string& resultKey) const {
 void SettingController::start() {
     if (auto* t = title_text ? title_text->get<Text>() : nullptr) t->text = gameTitle;
     showPanels(false, false);
-    musicManager = find("MusicManager");
+    musicManager = Names::need(world(), Obj::MusicManager);
     if (auto* music = musicManager ? musicManager->get<MusicManager>() : nullptr) musicToggle = music->musicStatus;
     gameTitle = Platform::productName();
     rateAppIdGplay = Platform::identifier();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MainAppManager.h"
+#include "app/Names.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -29,10 +30,10 @@ void GameDecider::onEnable() { AdCheck::hooks(world()).AdTurnOver.add(Hook::call
 void GameDecider::onDisable() { AdCheck::hooks(world()).AdTurnOver.remove(Hook::callback<&GameDecider::decideWhichGame>(this)); }
 
 void GameDecider::start() {
-    character = find("CharacterAvatarUI");
+    character = Names::need(world(), Obj::CharacterAvatarUI);
     if (auto* c = character.get()) anim = c->get<Animator>();
     if (anim) anim->play("Idle");
-    if (auto* music = find("MusicManager"))
+    if (auto* music = Names::need(world(), Obj::MusicManager))
         if (auto* source = music->get<AudioSource>()) source->setVolume(0.3f);
     decideWhichGame();
 }
@@ -41,7 +42,7 @@ void GameDecider::decideWhichGame() {
     world().random().seedFromClock();
     auto* app = MainAppManager::Instance(world());
     randomGame = app ? app->levelNumber : 0;
-    if (auto* adObject = find("AdManager")) {
+    if (auto* adObject = Names::need(world(), Obj::AdManager)) {
         for (auto& c : adObject->components()) {
             if (auto* ads = dynamic_cast<AdCheck*>(c.get())) {
                 if (ads->OnCheckAds()) {

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 
-void MathEqualTouch::start() { gameManager = find("GameManager"); }
+void MathEqualTouch::start() { gameManager = Names::need(world(), Obj::GameManager); }
 
 QuizGame* MathEqualTouch::game() {
     const MiniGame* g = GameRegistry::byKey(currentGame);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioFx.h"
+#include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -20,7 +21,7 @@ void NewTouch::start() { resolve(); }
 void NewTouch::resolve() {
     if (resolved_) return;
     resolved_ = true;
-    gameManager = find("GameManager");
+    gameManager = Names::need(world(), Obj::GameManager);
     if (auto* gm = gameManager.get()) answerVars2 = gm->get<AnswerVars>();
     if (const char* game = routeFor(currentGame)) game_ = findQuizGame(world(), game);
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/SingleInstance.h"
@@ -56,8 +57,9 @@ void QuestionAnswerAudio::queQuestion(World& world, const std::string& type, con
 
 void QuestionAnswerAudio::onDestroy() {
     spokenLine.clear();
+    // A plain find: when the world closes, the music may have gone first.
     if (ducking_)
-        if (GameObject* music = find("MusicManager"))
+        if (GameObject* music = find(Obj::MusicManager))
             if (auto* source = music->get<AudioSource>()) source->setDuck(1);
 }
 
@@ -66,7 +68,7 @@ void QuestionAnswerAudio::update(float) {
     bool speaking = voice && voice->isPlaying() && voice->clip && !voice->clip->text.empty();
     if (speaking == ducking_) return;
     ducking_ = speaking;
-    if (GameObject* music = find("MusicManager"))
+    if (GameObject* music = Names::need(world(), Obj::MusicManager))
         if (auto* source = music->get<AudioSource>()) source->setDuck(speaking ? kMusicDuck : 1);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
@@ -11,7 +12,7 @@
 #include "engine/World.h"
 
 namespace {
-GameObject* questionPanel(World& world) { return world.find("Title_Question"); }
+GameObject* questionPanel(World& world) { return Names::need(world, Obj::TitleQuestion); }
 }  // namespace
 
 QuestionManager* QuestionManager::in(World& world) { return SingleInstance<QuestionManager>::in(world); }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Messages.h"
+#include "app/Names.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "quiz/GameDecider.h"
@@ -61,12 +62,12 @@ void QuizGame::endQuestion() {
 }
 
 void QuizGame::setPanelShown(bool shown) {
-    if (GameObject* o = questionBG.get(); !o || o->destroyed()) questionBG = find("Title_Question");
+    if (GameObject* o = questionBG.get(); !o || o->destroyed()) questionBG = Names::need(world(), Obj::TitleQuestion);
     QuestionManager::showQuestionPanel(world(), shown);
 }
 
 QuizGame* findQuizGame(World& world, const std::string& className) {
-    GameObject* manager = world.find("GameManager");
+    GameObject* manager = Names::need(world, Obj::GameManager);
     if (!manager) return nullptr;
     for (auto& c : manager->components())
         if (std::strcmp(c->typeName(), className.c_str()) == 0) return dynamic_cast<QuizGame*>(c.get());

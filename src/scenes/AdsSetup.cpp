@@ -4,6 +4,7 @@
 #include "ads/SuperAwesomeScript.h"
 #include "ads/local/LocalAdmobNetwork.h"
 #include "ads/local/LocalSuperAwesomeNetwork.h"
+#include "app/Names.h"
 #include "app/PublisherSettings.h"
 #include "engine/World.h"
 #include "scenes/Scenes.h"
@@ -13,7 +14,7 @@
 // settings. The first copy survives scene changes; a later one removes itself with all of these.
 void Scenes::buildAdManager(World& w, const PublisherSettings& s) {
     World::BuildScope scope(w);
-    GameObject* o = w.create("AdManager");
+    GameObject* o = w.create(Obj::AdManager);
     auto* ads = o->add<AdManager>();  // first, so a second copy goes before the others wake
     ads->url = s.adConfigUrl;
     ads->AdmobWeight = s.admobWeight;

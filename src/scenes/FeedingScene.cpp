@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/AudioManager.h"
+#include "app/Names.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -35,13 +36,13 @@ struct Tray {
     Treat treats[4];
 };
 const Tray kTrays[] = {
-    {"TreatsBiscuits", "BiscuitsBtn", {130, 200},
+    {Obj::TreatsBiscuits, "BiscuitsBtn", {130, 200},
      {{"Cookie", "images/treat_cookie"}, {"HeartBiscuit", "images/treat_heart"}, {"StarBiscuit", "images/treat_star"},
       {"Cracker", "images/treat_cracker"}}},
-    {"TreatsFruits", "FruitsBtn", {130, 0},
+    {Obj::TreatsFruits, "FruitsBtn", {130, 0},
      {{"Apple", "images/treat_apple"}, {"Banana", "images/treat_banana"}, {"Strawberry", "images/treat_strawberry"},
       {"Grapes", "images/treat_grapes"}}},
-    {"TreatsVeggies", "VeggiesBtn", {130, -200},
+    {Obj::TreatsVeggies, "VeggiesBtn", {130, -200},
      {{"Carrot", "images/treat_carrot"}, {"Broccoli", "images/treat_broccoli"}, {"Corn", "images/treat_corn"},
       {"Peas", "images/treat_peas"}}},
 };
@@ -149,7 +150,7 @@ void trays(Builder& b, FeedingScript* script) {
 }
 
 void waterBottle(Builder& b) {
-    GameObject* water = b.item("WaterBtn", kMiddle, kWaterAt);
+    GameObject* water = b.item(Obj::WaterBtn, kMiddle, kWaterAt);
     b.picture(water, "images/water_bottle", kBottleSize, kItem + 1);
     Collider::box(*water, kBottleSize * b.k);
     water->add<Animator>("water", std::vector<std::string>{"waterIdle", "waterAnim"});
@@ -166,15 +167,15 @@ void Scenes::buildFeedingScene(World& w) {
     b.backdrop();
     b.title("Feed the owl!", 760);
 
-    GameObject* manager = w.create("FeedingManager");
+    GameObject* manager = w.create(Obj::FeedingManager);
     auto* script = manager->add<FeedingScript>();
 
-    GameObject* pet = b.pet("CharacterAvatarUI", kPetAt, {"Idle02", "Munch", "Drink"});
-    b.item("Target", {}, kBeak, pet);
+    GameObject* pet = b.pet(Obj::CharacterAvatarUI, kPetAt, {"Idle02", "Munch", "Drink"});
+    b.item(Obj::Target, {}, kBeak, pet);
     waterBottle(b);
     trays(b, script);
 
-    w.create("PickUpSound")->add<AudioSource>(AudioClip::load("audio/fx/pickup"));
+    w.create(Obj::PickUpSound)->add<AudioSource>(AudioClip::load("audio/fx/pickup"));
 
     GameObject* home = b.item("HomeButton", kTopLeft, kHomeSpot);
     b.picture(home, "images/home", {kHomeSize, kHomeSize}, kButton);

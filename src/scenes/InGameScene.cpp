@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/AudioFx.h"
+#include "app/Names.h"
 #include "app/TouchChangeScene.h"
 #include "engine/AlphaGroup.h"
 #include "engine/Animator.h"
@@ -43,7 +44,7 @@ GameObject* line(World& w, const std::string& name, GameObject* panel, Vec2 at, 
 }
 
 GameObject* companion(World& w) {
-    GameObject* owl = w.create("CharacterAvatarUI");
+    GameObject* owl = w.create(Obj::CharacterAvatarUI);
     owl->position = {-7.0f, -1.9f};
     owl->add<Animator>("owl", std::vector<std::string>{"Idle", "Yes", "No"});
     GameObject* body = w.create("OwlBody", owl);
@@ -74,7 +75,7 @@ void Scenes::buildInGame(World& w) {
     GameObject* title = line(w, "TitleText", board, {0.9f, 4.55f}, Look::kTitleSize, true);
     title->get<Text>()->color = Look::kSoftInk;
     GameObject* instruction = line(w, "InstructionText", board, {0.9f, 3.85f}, Look::kInstructionSize, false);
-    GameObject* panel = w.create("Title_Question");
+    GameObject* panel = w.create(Obj::TitleQuestion);
     panel->position = {0.9f, 3.1f};
     panel->add<Sprite>("images/question_strip", Vec2{14.2f, 0.78f}, 20);
     GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.1f}, Look::kQuestionSize, true);
@@ -106,7 +107,7 @@ void Scenes::buildInGame(World& w) {
     w.create("ScoreManager")->add<ScoreManager>();
     w.create("ParticleManager")->add<ParticleManager>();
 
-    GameObject* manager = w.create("GameManager");
+    GameObject* manager = w.create(Obj::GameManager);
     auto* decider = manager->add<GameDecider>();
     decider->bg1 = bg1;
     decider->bg2 = bg2;
@@ -120,5 +121,5 @@ void Scenes::buildInGame(World& w) {
     home->add<AudioSource>();
     Collider::circle(*home, 0.55f);
     auto* nav = home->add<TouchChangeScene>();
-    home->add<UiButton>([nav] { nav->changeScene("LevelScreen"); });
+    home->add<UiButton>([nav] { nav->changeScene(SceneName::LevelScreen); });
 }

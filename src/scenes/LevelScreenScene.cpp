@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/MainAppManager.h"
 #include "app/MusicManager.h"
+#include "app/Names.h"
 #include "app/PublisherSettings.h"
 #include "app/TouchChangeScene.h"
 #include "app/startScript.h"
@@ -40,7 +41,7 @@ void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level,
 void survivingObjects(World& w) {
     w.create("MainAppManager")->add<MainAppManager>();
 
-    GameObject* music = w.create("MusicManager");
+    GameObject* music = w.create(Obj::MusicManager);
     music->add<AudioSource>(AudioClip::load("audio/music/background"), true);
     music->add<MusicManager>();
 
@@ -52,7 +53,7 @@ void survivingObjects(World& w) {
 }
 
 void loadingOverlay(World& w, TouchChangeScene* nav) {
-    GameObject* overlay = Place::sprite(w, "LoadingScene", nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
+    GameObject* overlay = Place::sprite(w, Obj::LoadingScene, nullptr, {0, 0}, "images/loading_bg", {17.78f, 10}, 100);
     // Covers the screen while shown, so no second level can be chosen during the load.
     Collider::box(*overlay, {17.78f, 10});
     Place::text(w, "LoadingText", overlay, {0, 1.2f}, "Loading...", 0.8f, Look::kBanner, 102);
@@ -72,7 +73,7 @@ void Scenes::buildLevelScreen(World& w) {
     Place::sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
     Place::sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
     Place::text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.9f, Look::kBanner, 2);
-    Place::sprite(w, "Owl", nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
+    Place::sprite(w, Obj::Owl, nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
 
     GameObject* navigation = w.create("Navigation");
     navigation->add<AudioSource>();

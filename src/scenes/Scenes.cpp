@@ -1,11 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include "app/Names.h"
 #include "engine/World.h"
 
 void Scenes::registerAll(World& world) {
-    world.registerScene("LevelScreen", buildLevelScreen);
-    world.registerScene("InGame", buildInGame);
-    world.registerScene("FeedingScene", buildFeedingScene);
-    world.registerScene("TempScene", buildTempScene);
+    world.registerScene(SceneName::LevelScreen, buildLevelScreen);
+    world.registerScene(SceneName::InGame, buildInGame);
+    world.registerScene(SceneName::FeedingScene, buildFeedingScene);
+    world.registerScene(SceneName::TempScene, buildTempScene);
     registerTemplates(world);
 }

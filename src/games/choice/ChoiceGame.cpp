@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -65,7 +66,7 @@ GameObject* ChoiceGame::btnText(int slot) const {
 void ChoiceGame::SetupQuestion() {
     const ChoiceValues& v = settings();
     if (!gameDecider) gameDecider = get<GameDecider>();
-    gameManager = find("GameManager");
+    gameManager = Names::need(world(), Obj::GameManager);
     answerVar = gameManager ? gameManager->get<AnswerVars>() : nullptr;
     world().random().seedFromClock();
 
@@ -96,7 +97,7 @@ void ChoiceGame::SetupQuestion() {
         startRoutine(QuestionManager::setQuestionText(world(), text));
     }
 
-    groupObject = world().create("groupObject");
+    groupObject = world().create(Obj::GroupObject);
     for (int slot = 0; slot < v.buttonCount(); ++slot) createButton(slot);
 }
 

@@ -1,5 +1,6 @@
 #include "games/numbers/NumberGame.h"
 
+#include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -49,7 +50,7 @@ void NumberGame::beginQuestion() {
     replaceQuestion();
     world().random().seedFromClock();
     setPanelShown(false);
-    groupObject = world().create("groupObject");
+    groupObject = world().create(Obj::GroupObject);
 }
 
 void NumberGame::promptAsShown(const std::string& readAlso) {

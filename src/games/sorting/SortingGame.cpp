@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -86,7 +87,7 @@ void SortingGame::markFound(int i) {
 
 void SortingGame::SetupQuestion() {
     if (!gameDecider) gameDecider = get<GameDecider>();
-    gameManager = find("GameManager");
+    gameManager = Names::need(world(), Obj::GameManager);
     world().random().seedFromClock();
 
     replaceQuestion();
@@ -119,7 +120,7 @@ void SortingGame::SetupQuestion() {
     }
     if (family_.hidesPanel()) setPanelShown(false);
 
-    groupObject = world().create("groupObject");
+    groupObject = world().create(Obj::GroupObject);
     for (int i = 0; i < question_.itemCount; ++i) createItem(i);
     if (family_.setsOrders)
         for (int i = 0; i < question_.itemCount; ++i) setOrders(i, family_.atSetup);
