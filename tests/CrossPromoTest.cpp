@@ -220,7 +220,7 @@ protected:
         return names;
     }
     std::string cacheFile(int n, const std::string& version) {
-        return PromoFileName::image(kApp, names_[n], version);
+        return PromoFileName::image(kApp, n, names_[n], server_.url(pathOf(n)), version);
     }
 
     PromoServer server_;
@@ -248,7 +248,7 @@ TEST_F(CrossPromoTest, FirstStartOnlineCachesListAndPicturesThenOffersTheButton)
     EXPECT_EQ(StoredSettings::getString("jsonversion"), "ads-5");
     for (int n = 1; n <= 31; ++n) {
         EXPECT_EQ(server_.requests(pathOf(n)), 1) << n;
-        EXPECT_TRUE(DataFile::exists(std::string(kApp) + "_Name " + std::to_string(n) + "_v7.png")) << n;
+        EXPECT_TRUE(DataFile::exists(cacheFile(n, "7"))) << n;
     }
     // written back as PNG: the cached file decodes to the picture served
     std::vector<unsigned char> bytes;
@@ -479,6 +479,55 @@ TEST_F(CrossPromoTest, PauseBetweenPassesStopsGrowingAtFiveMinutes) {
     for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(passStarts[i + 1] - passStarts[i], expected[i], 0.5) << i;
 }
 
+TEST_F(CrossPromoTest, PicturesThatShareANameKeepTheirOwnFilesAfterAStartFromTheCache) {
+    names_[6] = names_[9] = names_[8] = names_[10] = "Same";  // the banner, an icon and two tiles
+    serveList("7");
+    {
+        Start first;
+        ASSERT_TRUE(ready(first));
+        settle(first, 0.5);
+    }
+    server_.stop();
+    Start later;
+    ASSERT_TRUE(ready(later, 3));
+    later.promo->startShowing();
+    later.world.frame(1.0 / 60);
+    const std::pair<const char*, int> places[] = {{"PromoBanner", 6}, {"PromoIcon1", 9}, {"PromoApp1", 8}, {"PromoApp2", 10}};
+    for (auto& [place, n] : places) {
+        const RgbaImage* p = later.world.pictures().find(later.object(place)->get<Sprite>()->image);
+        ASSERT_TRUE(p) << place;
+        EXPECT_EQ(p->rgba, colourOf(n).rgba) << place << " should show picture " << n;
+    }
+}
+
+TEST_F(CrossPromoTest, OnlyWebAddressesAreFetchedFromTheList) {
+    const fs::path local = dir_ / "local.png";
+    std::ofstream(local, std::ios::binary) << pngOf(30);
+    const std::string addresses[] = {"file://" + local.string(), "FILE://" + local.string(), local.string(),
+                                     "ftp://127.0.0.1/p.png"};
+    for (auto& address : addresses) {
+        SCOPED_TRACE(address);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        StoredSettings::reload();
+        json e = entry();
+        e["image12DownloadURL"] = address;
+        serveList("", {{"lastNetworkUpdate", "7"}, {kApp, e}});
+        Log::take();
+        Start s;
+        settle(s, 1);
+        EXPECT_FALSE(s.promo->IsReady);
+        EXPECT_TRUE(s.promo->UIObj[11].empty()) << "the local picture is never shown";
+        bool refused = false;
+        for (auto& line : Log::take())
+            refused = refused || line == "only http and https pictures are fetched " + std::string(kApp) + " " + address;
+        EXPECT_TRUE(refused);
+        int pictures = 0;
+        for (auto& f : dataFiles()) pictures += f.size() > 4 && f.substr(f.size() - 4) == ".png";
+        EXPECT_EQ(pictures, 30) << "nor copied into the data folder";
+    }
+}
+
 TEST_F(CrossPromoTest, HostileNamesStayInsideTheDataFolderAndShowAsGiven) {
     names_[9] = "../../x";
     names_[11] = "a/b";
@@ -645,7 +694,15 @@ TEST_F(CrossPromoTest, DriverOpensThePanelAndPressesAnAppThroughTheGate) {
 }
 
 TEST(PromoFileName, PlainNamesAreKeptAndOthersMadeSafeAndDistinct) {
-    EXPECT_EQ(PromoFileName::image("com.app", "Star Speller", "3"), "com.app_Star Speller_v3.png");
+    const std::string file = PromoFileName::image("com.app", 4, "Star Speller", "http://cdn.example/a.png", "3");
+    EXPECT_EQ(file.rfind("com.app_4_Star Speller_v3_", 0), 0u) << file;
+    EXPECT_EQ(file.substr(file.size() - 4), ".png");
+    // the picture's number and address are part of the key, whatever its name
+    EXPECT_NE(file, PromoFileName::image("com.app", 6, "Star Speller", "http://cdn.example/a.png", "3"));
+    EXPECT_NE(file, PromoFileName::image("com.app", 4, "Star Speller", "http://cdn.example/b.png", "3"));
+    const std::string longest = PromoFileName::image(std::string(300, 'a'), 31, std::string(300, 'n'),
+                                                     std::string(300, 'u'), std::string(900 * 1024, 'v'));
+    EXPECT_TRUE(DataFile::validName(longest)) << longest.size();
     EXPECT_EQ(PromoFileName::safePart("v1.2"), "v1.2");
     const char* hostile[] = {"../../x", "a/b", "..", ".hidden", "a\\b", "tab\there", "", "x\x7f", "a..b"};
     std::set<std::string> seen;

@@ -135,8 +135,10 @@ void CanvasCrossPromo::OnDoneDownloadJson() {
     for (int n = 1; n <= CrossPromo::kImageCount; ++n) startRoutine(btn(n - 1, n));
 }
 
+std::string CanvasCrossPromo::imageAddress(int n) const { return getItem("image" + std::to_string(n) + "DownloadURL"); }
+
 std::string CanvasCrossPromo::imageFile(int slot) const {
-    return PromoFileName::image(AppID, AppName[size_t(slot)], jsonVersion);
+    return PromoFileName::image(AppID, slot + 1, AppName[size_t(slot)], imageAddress(slot + 1), jsonVersion);
 }
 
 void CanvasCrossPromo::release(int slot) {
@@ -174,7 +176,13 @@ Routine CanvasCrossPromo::btn(int slot, int n) {
         Log::line("promo picture " + file + " unreadable (" + error + "), downloading it again");
     }
 
-    const std::string address = getItem("image" + std::to_string(n) + "DownloadURL");
+    const std::string address = imageAddress(n);
+    // A list from the server names pictures on the web, never the device's own files.
+    if (!RemoteJson::isWebAddress(address)) {
+        Log::line("only http and https pictures are fetched " + AppID + " " + address);
+        pictureDone(true);
+        co_return;
+    }
     auto d = world().downloads().get(address, pictureOptions());
     co_await d->wait();
     if (!d->ok()) {

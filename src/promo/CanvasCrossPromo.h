@@ -73,6 +73,7 @@ private:
     static bool versionOf(const nlohmann::json& list, std::string& version);
     static bool usableList(const std::string& text, const std::string& appId);
     VersionedCache cache() const;
+    std::string imageAddress(int n) const;
     std::string imageFile(int slot) const;
     Ref<GameObject> placeOf(int slot) const;
     void fill();

@@ -5,6 +5,12 @@
 namespace {
 constexpr size_t kMaxPart = 60;
 
+unsigned fnv(const std::string& text) {
+    unsigned h = 2166136261u;
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
 bool plain(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
            c == '_' || c == '.';
@@ -30,13 +36,15 @@ std::string PromoFileName::safePart(const std::string& name) {
             changed = true;
         }
     if (!changed) return out;
-    unsigned h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
     char tag[10];
-    std::snprintf(tag, sizeof tag, "-%08x", h);
+    std::snprintf(tag, sizeof tag, "-%08x", fnv(name));
     return out + tag;
 }
 
-std::string PromoFileName::image(const std::string& appId, const std::string& name, const std::string& version) {
-    return safePart(appId) + "_" + safePart(name) + "_v" + safePart(version) + ".png";
+std::string PromoFileName::image(const std::string& appId, int n, const std::string& name, const std::string& address,
+                                 const std::string& version) {
+    char tag[10];
+    std::snprintf(tag, sizeof tag, "%08x", fnv(address));
+    return safePart(appId) + "_" + std::to_string(n) + "_" + safePart(name) + "_v" + safePart(version) + "_" + tag +
+           ".png";
 }

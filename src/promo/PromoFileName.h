@@ -7,6 +7,9 @@
 // different names never share a file.
 namespace PromoFileName {
 std::string safePart(const std::string& name);
-// AppID + "_" + name + "_v" + version + ".png"
-std::string image(const std::string& appId, const std::string& name, const std::string& version);
+// The cache file of picture n (1 to 31): AppID + "_" + n + "_" + name + "_v" + version + "_" + a
+// hash of its address + ".png". Keyed by the picture's number and address, so two pictures that
+// share a name never share a file, and a picture moved to a new address is fetched anew.
+std::string image(const std::string& appId, int n, const std::string& name, const std::string& address,
+                  const std::string& version);
 }  // namespace PromoFileName
