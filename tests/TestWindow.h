@@ -37,10 +37,14 @@ public:
         Vec2 p = SdlLetterbox(w, h).toPixels(world);
         return {int(p.x + 0.5f), int(p.y + 0.5f)};
     }
+    // Pushes the event and steps the window until the world has it: input reaches the world
+    // between the fixed steps around the moment it happened, so one or two turns later.
     void push(SDL_Event e) {
         e.common.timestamp = SDL_GetTicks();
         SDL_PushEvent(&e);
         window->step();
+        for (int turns = 0; window->inputsWaiting() > 0 && turns < 10; ++turns) window->step();
+        ASSERT_EQ(window->inputsWaiting(), 0u) << "the window never handed the event on";
     }
     SDL_Event mouseEvent(Uint32 type, Vec2 world) const {
         SDL_Event e{};

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -21,13 +22,11 @@
 #include "engine/sdl/SdlWorldRenderer.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kHiddenFrameSeconds = 1.0 / 10;  // minimised: keep time moving, spend nothing
-// A still picture for this many frames: the world runs at the idle rate until something moves
-// again or input comes, which wakes it at once.
+constexpr double kHiddenWakeSeconds = 1.0 / 10;  // minimised: keep time moving, spend nothing
+// A still picture for this many turns: the loop wakes at the idle rate (running the steps due
+// meanwhile) until something moves again or input comes, which wakes it at once.
 constexpr int kQuietFrames = 30;
-constexpr double kIdleFrameSeconds = 1.0 / 20;
-constexpr double kLongestStep = 0.1;
+constexpr double kIdleWakeSeconds = 1.0 / 20;
 
 // Digits of both rows, Backspace and Enter, as the game's keys.
 std::optional<Key> gameKey(SDL_Keycode key) {
@@ -110,10 +109,21 @@ bool SdlWindow::open() {
     textInput_ = false;
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
     drawer_->pictures().setQuickFirstDraw(true);
-    lastFrame_ = SDL_GetPerformanceCounter();
+    steps_ = FixedStep(seconds());
     stats_ = std::getenv("BRIGHTOWL_STATS") != nullptr;
-    lastStats_ = lastFrame_;
+    lastStats_ = seconds();
     return true;
+}
+
+double SdlWindow::seconds() const { return double(SDL_GetTicks64()) / 1000; }
+
+void SdlWindow::toWorldAt(const SDL_Event& e, std::function<void()> input) {
+    // Event stamps are the low 32 bits of the same millisecond clock; one without a stamp, or
+    // older than a minute (not a real age), counts as now.
+    uint64_t now = SDL_GetTicks64();
+    uint32_t age = uint32_t(now) - e.common.timestamp;
+    double at = e.common.timestamp == 0 || age > 60000 || age > now ? double(now) / 1000 : double(now - age) / 1000;
+    steps_.post(at, std::move(input));
 }
 
 Vec2 SdlWindow::toWorld(float windowX, float windowY) const {
@@ -149,32 +159,36 @@ void SdlWindow::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
         // Escape is left alone: small hands hit it by accident
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) fullscreen_->toggle();
-        if (InputField* field = InputField::focusedField(&world_)) {
-            SDL_Keycode key = e.key.keysym.sym;
-            if (key == SDLK_BACKSPACE) field->backspace();  // held down, it keeps deleting
-            if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat) field->submit();
-        } else if (!e.key.repeat) {
-            if (std::optional<Key> key = gameKey(e.key.keysym.sym)) world_.keyDown(*key);  // the keypad games
-        }
+        toWorldAt(e, [this, key = e.key.keysym.sym, repeat = e.key.repeat != 0] {
+            if (InputField* field = InputField::focusedField(&world_)) {
+                if (key == SDLK_BACKSPACE) field->backspace();  // held down, it keeps deleting
+                if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !repeat) field->submit();
+            } else if (!repeat) {
+                if (std::optional<Key> k = gameKey(key)) world_.keyDown(*k);  // the keypad games
+            }
+        });
         break;
     case SDL_TEXTINPUT:
-        if (InputField* field = InputField::focusedField(&world_)) field->type(e.text.text);
+        toWorldAt(e, [this, text = std::string(e.text.text)] {
+            if (InputField* field = InputField::focusedField(&world_)) field->type(text.c_str());
+        });
         break;
     // SDL also turns touches into mouse events; those are taken from the finger events instead
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_ && !fingerDown_) {
             mouseDown_ = true;
-            world_.pointerDown(toWorld(float(e.button.x), float(e.button.y)));
+            toWorldAt(e, [this, p = toWorld(float(e.button.x), float(e.button.y))] { world_.pointerDown(p); });
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
             mouseDown_ = false;
-            world_.pointerUp(toWorld(float(e.button.x), float(e.button.y)));
+            toWorldAt(e, [this, p = toWorld(float(e.button.x), float(e.button.y))] { world_.pointerUp(p); });
         }
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) world_.pointerMove(toWorld(float(e.motion.x), float(e.motion.y)));
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
+            toWorldAt(e, [this, p = toWorld(float(e.motion.x), float(e.motion.y))] { world_.pointerMove(p); });
         break;
     // one finger at a time drives the pointer; the others are ignored until it lifts
     case SDL_FINGERDOWN:
@@ -186,12 +200,12 @@ void SdlWindow::handle(const SDL_Event& e) {
         if (e.type == SDL_FINGERDOWN && !fingerDown_ && !mouseDown_) {
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
-            world_.pointerDown(p);
+            toWorldAt(e, [this, p] { world_.pointerDown(p); });
         } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
-            if (e.type == SDL_FINGERMOTION) world_.pointerMove(p);
+            if (e.type == SDL_FINGERMOTION) toWorldAt(e, [this, p] { world_.pointerMove(p); });
             if (e.type == SDL_FINGERUP) {
                 fingerDown_ = false;
-                world_.pointerUp(p);
+                toWorldAt(e, [this, p] { world_.pointerUp(p); });
             }
         }
         break;
@@ -201,13 +215,11 @@ void SdlWindow::handle(const SDL_Event& e) {
     }
 }
 
-void SdlWindow::waitUntil(uint64_t deadline, bool wakeOnEvent) {
-    double perMs = double(SDL_GetPerformanceFrequency()) / 1000;
+void SdlWindow::waitUntil(double deadline, bool wakeOnEvent) {
     while (!quit_) {
-        uint64_t now = SDL_GetPerformanceCounter();
+        double now = seconds();
         if (now >= deadline) return;
-        int ms = int(double(deadline - now) / perMs);
-        if (ms < 1) return;
+        int ms = int(std::ceil((deadline - now) * 1000));
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, ms)) {
             handle(e);
@@ -237,8 +249,8 @@ void SdlWindow::reportFirstFrame() {
     std::fflush(stdout);
 }
 
-void SdlWindow::reportStats(uint64_t now) {
-    if (!stats_ || now - lastStats_ < SDL_GetPerformanceFrequency()) return;
+void SdlWindow::reportStats(double now) {
+    if (!stats_ || now - lastStats_ < 1) return;
     lastStats_ = now;
     std::printf("stats ticks %ld presents %ld pixels %lld\n", ticks_, presents_, pixelsSent_);
     std::fflush(stdout);
@@ -274,12 +286,7 @@ bool SdlWindow::step() {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) return false;
 
-    uint64_t frameStart = SDL_GetPerformanceCounter();
-    double freq = double(SDL_GetPerformanceFrequency());
-    double dt = std::clamp(double(frameStart - lastFrame_) / freq, 0.0, kLongestStep);
-    lastFrame_ = frameStart;
-    world_.frame(dt);
-    ++ticks_;
+    ticks_ += steps_.advance(world_, seconds());
     updateTextInput();
 
     // Sharpen one quickly drawn picture a frame; its new texture alone makes the plan differ.
@@ -297,12 +304,13 @@ bool SdlWindow::step() {
             if (afterFirstFrame_) afterFirstFrame_();
         }
     }
-    reportStats(frameStart);
-    // With working vsync the present above already waited; otherwise (or minimised) sleep
-    // on the event queue until the next frame is due, waking for input.
+    // Sleep on the event queue until the next step is due (a present with vsync may have taken
+    // some of that already), or at the idle or minimised rate, waking for input.
+    const double now = seconds();
+    reportStats(now);
     bool idle = quietFrames_ >= kQuietFrames;
-    double next = hidden_ ? kHiddenFrameSeconds : idle ? kIdleFrameSeconds : kFrameSeconds;
-    waitUntil(frameStart + uint64_t(next * freq) - uint64_t(freq / 1000), idle && !hidden_);
+    double wait = hidden_ ? kHiddenWakeSeconds : idle ? kIdleWakeSeconds : steps_.untilNextStep(now);
+    waitUntil(now + wait, idle && !hidden_);
     return !quit_;
 }
 

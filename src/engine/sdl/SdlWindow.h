@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/FixedStep.h"
 #include "engine/Vec2.h"
 #include "engine/sdl/SdlFrontEnd.h"
 
@@ -14,9 +15,11 @@ class World;
 class SdlWorldRenderer;
 class SdlFullscreen;
 
-// The game's desktop window: input in, one world frame, one drawn picture out, paced to about
-// 60 frames a second. One turn of the loop is step(), so a browser build can drive it from the
-// page's animation callback instead of a loop of its own.
+// The game's desktop window: input in, the world's fixed 1/60 s steps that are due, one drawn
+// picture out when it changed. Input reaches the world between steps at the moment it happened
+// (FixedStep), so a game plays the same at any presentation rate, and as the tests step it. One
+// turn of the loop is step(), so a browser build can drive it from the page's animation callback
+// instead of a loop of its own.
 class SdlWindow {
 public:
     // `afterFirstFrame` runs once the first picture is on screen: the place for slow start-up work.
@@ -30,14 +33,19 @@ public:
     static bool wantAccelerated();  // false, logged, when there is no window to be had
     bool step();  // false once the game should end
     int run();
+    // Input taken from the window that waits for the step it happened in.
+    size_t inputsWaiting() const { return steps_.waitingInputs(); }
 
 private:
     void handle(const SDL_Event& e);
+    // Hands `input` to the world at the event's moment, between the steps around it.
+    void toWorldAt(const SDL_Event& e, std::function<void()> input);
     Vec2 toWorld(float windowX, float windowY) const;
-    void waitUntil(uint64_t deadline, bool wakeOnEvent);
+    double seconds() const;  // the window's real time
+    void waitUntil(double deadline, bool wakeOnEvent);
     void reportFirstFrame();
     void updateTextInput();
-    void reportStats(uint64_t now);
+    void reportStats(double now);
     bool present();
 
     World& world_;
@@ -56,11 +64,11 @@ private:
     bool exposed_ = false;
     bool presented_ = false;
     bool textInput_ = false;
-    uint64_t lastFrame_ = 0;  // performance counter
-    int quietFrames_ = 0;     // frames in a row that drew nothing
+    FixedStep steps_;
+    int quietFrames_ = 0;  // turns in a row that drew nothing
     // With BRIGHTOWL_STATS set, once a second: world frames, presented frames and pixels sent.
     bool stats_ = false;
     long ticks_ = 0, presents_ = 0;
     long long pixelsSent_ = 0;
-    uint64_t lastStats_ = 0;
+    double lastStats_ = 0;
 };
