@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ParentArea.h"
+#include "engine/Text.h"
 #include "engine/Tweens.h"
 
 namespace {
@@ -50,9 +51,12 @@ TEST(ParentGate, OnlyAFourCharacterYearInTheAdultRangePasses) {
         EXPECT_EQ(sentOf(sent, "OnShakeParent"), 1);
         EXPECT_EQ(countOf(logs, "shake"), 1);
         EXPECT_EQ(countOf(logs, "Year Entered Wrong"), c.outOfRange ? 1 : 0);
-        // It shakes, then closes; the parent has to ask again.
+        // It shakes with a word for the grown-up, then closes; the parent has to ask again.
         s.advance(0.4);
         EXPECT_TRUE(s.gateShown());
+        EXPECT_TRUE(s.object("GateWrongYear")->activeInHierarchy());
+        EXPECT_EQ(s.object("GateWrongYear")->get<Text>()->text, "Please ask a grown-up to enter their year of birth");
+        EXPECT_FALSE(s.object("GatePrompt")->activeInHierarchy()) << "in the prompt's place";
         s.advance(0.2);
         EXPECT_FALSE(s.gateShown());
         EXPECT_EQ(sentOf(s.messages(), "PARENTGATERETURN"), 0);
@@ -244,6 +248,8 @@ TEST(ParentGate, WrongEntriesInQuickSuccessionLeaveThePopUpWhereItWas) {
     s.advance(0.2);
     s.request("LIKEUS");
     EXPECT_EQ(panel->position, rest);
+    EXPECT_FALSE(s.object("GateWrongYear")->activeInHierarchy()) << "a new request starts with the prompt";
+    EXPECT_TRUE(s.object("GatePrompt")->activeInHierarchy());
     s.advance(1);
     EXPECT_TRUE(s.gateShown());
 }

@@ -119,10 +119,16 @@ void ParentLock::OnShakeParent(const Value&) {
     // never ends up off centre.
     world().tweens().kill(panel);
     panel->position = restPosition_;
+    sayWrongYear(true);  // why it closes, for the grown-up
     world().tweens().shake(panel, positionVibrate.length(), ShakeTime, {.delay = 0, .onComplete = [this] { closeParent(); }});
 }
 
 void ParentLock::closeParent() { showPopUp(false); }
+
+void ParentLock::sayWrongYear(bool said) {
+    if (auto* line = wrongYearLine.get()) line->setActive(said);
+    if (auto* p = prompt.get()) p->setActive(!said);
+}
 
 void ParentLock::parentGateApproved() {
     showPopUp(false);
@@ -148,6 +154,7 @@ void ParentLock::showPopUp(bool shown) {
     // A new request gets a still pop-up; a shake left over from the last one must not close it.
     world().tweens().kill(panel);
     panel->position = restPosition_;
+    sayWrongYear(false);
     panel->setActive(shown);
     if (auto* field = textInput.get()) {
         if (shown)

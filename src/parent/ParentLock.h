@@ -31,6 +31,9 @@ public:
     static int yearOf(int64_t clockTicks);
 
     Ref<GameObject> popUpPanel;
+    // The pop-up's prompt, and the line that takes its place while a wrong entry shakes it.
+    Ref<GameObject> prompt, wrongYearLine;
+    static constexpr const char* kWrongYearText = "Please ask a grown-up to enter their year of birth";
     Ref<InputField> textInput;
     Ref<AudioSource> audioPlayer;
     int oldestYear = 0;
@@ -49,5 +52,6 @@ private:
     bool gateSwitchOn() const;
     void showPopUp(bool shown);
     void closeParent();
+    void sayWrongYear(bool said);
     Vec2 restPosition_;
 };

@@ -83,9 +83,12 @@ ParentLock* parentGate(World& w) {
     const int z = kGateDraw;
     GameObject* panel = popUp(w, "ParentGatePopUp", gate, Scenes::kParentGateLayer, z, {9.6f, 8.8f});
     Place::text(w, "GateTitle", panel, {0, 3.5f}, "For grown-ups", 0.62f, Look::kBanner, z + 2);
-    Place::text(w, "GatePrompt", panel, {0, 2.45f},
-                "This leads out of the game. Please enter your year of birth to continue.", 0.36f, Look::kSoftInk, z + 2,
-                false, 7.6f);
+    lock->prompt = Place::text(w, "GatePrompt", panel, {0, 2.45f},
+                               "This leads out of the game. Please enter your year of birth to continue.", 0.36f,
+                               Look::kSoftInk, z + 2, false, 7.6f);
+    lock->wrongYearLine = Place::text(w, "GateWrongYear", panel, {0, 2.45f}, ParentLock::kWrongYearText, 0.38f,
+                                      Look::kBanner, z + 2, true, 7.6f);
+    lock->wrongYearLine->setActive(false);
 
     GameObject* fieldObject = Place::sprite(w, "YearField", panel, {0, 1.35f}, "images/screen", {3.6f, 1.05f}, z + 2);
     Collider::box(*fieldObject, {3.6f, 1.05f});
