@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "games/choice/ChoiceGame.h"
+#include "learning/Learning.h"
 #include "app/GameApp.h"
 #include "driver/Driver.h"
 #include "engine/Sprite.h"
@@ -449,3 +451,34 @@ TEST_F(DriverTest, JunkLinesAlwaysGetOneJsonObjectBack) {
     }
 }
 }  // namespace
+
+TEST_F(DriverTest, RecordAndProfilesShowWhatTheLearningRecordHolds) {
+    ASSERT_EQ(ask("level 9").value("ok", false), true);  // a multiple-choice family
+    ask("advance 3");
+    auto* game = dynamic_cast<ChoiceGame*>(findQuizGame(world(), "PeriodicTable"));
+    ASSERT_NE(game, nullptr);
+    ask("advance 1");
+    game->wrongPick((game->answerSlot + 1) % game->settings().buttonCount());
+    game->correctPick(game->answerSlot);
+
+    json all = ask("record");
+    ASSERT_EQ(all["answers"].size(), 2u);
+    EXPECT_EQ(all["answers"][0]["right"], false);
+    EXPECT_EQ(all["answers"][1]["right"], true);
+    EXPECT_EQ(all["answers"][1]["tries"], 2);
+    EXPECT_EQ(all["answers"][1]["game"], "PeriodicTable");
+    EXPECT_EQ(all["answers"][1]["item"], game->content()[size_t(game->questionRow)][0]);
+    EXPECT_EQ(ask("record 1")["answers"].size(), 1u);
+    EXPECT_EQ(ask("record 1")["answers"][0], all["answers"][1]);
+    EXPECT_TRUE(ask("record 0")["answers"].empty());
+    EXPECT_TRUE(ask("record -1").contains("error"));
+    EXPECT_TRUE(ask("record 1 2").contains("error"));
+
+    json profiles = ask("profiles");
+    ASSERT_EQ(profiles["profiles"].size(), 1u);
+    EXPECT_EQ(profiles["current"], profiles["profiles"][0]["id"]);
+    EXPECT_EQ(ask("profile 7")["error"], "no profile 7");
+    const int second = Learning::of(world()).addProfile("Zoe", "fox");
+    EXPECT_EQ(ask("profile " + std::to_string(second))["current"], second);
+    EXPECT_TRUE(ask("record")["answers"].empty());  // the second child has answered nothing yet
+}

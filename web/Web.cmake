@@ -18,7 +18,7 @@ file(CREATE_LINK /usr/include/nlohmann "${web_include}/nlohmann" SYMBOLIC)
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/engine/*.cpp src/app/*.cpp src/quiz/*.cpp src/games/*.cpp src/ads/*.cpp src/promo/*.cpp
-  src/parent/*.cpp src/feeding/*.cpp src/scenes/*.cpp src/speech/*.cpp src/driver/*.cpp)
+  src/parent/*.cpp src/feeding/*.cpp src/scenes/*.cpp src/speech/*.cpp src/driver/*.cpp src/learning/*.cpp)
 # Downloads go through the browser's fetch instead of libcurl; the driver only answers the page's
 # look-only questions (its tests ask them); speech on the page is the browser's own.
 list(FILTER web_sources EXCLUDE REGEX "src/engine/DownloadCurl\\.cpp$")
@@ -42,10 +42,10 @@ set_target_properties(brightowl_web PROPERTIES OUTPUT_NAME brightowl SUFFIX ".js
 target_include_directories(brightowl_web PRIVATE src "${web_include}")
 target_compile_definitions(brightowl_web PRIVATE BRIGHTOWL_ASSET_DIR="/assets" BRIGHTOWL_WEB=1)
 target_compile_options(brightowl_web PRIVATE -Wall -Wno-missing-field-initializers -fexceptions)
-target_include_directories(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/include/SDL2")
+target_include_directories(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/include/SDL2" "${BRIGHTOWL_WEB_DEPS}/include")
 target_link_libraries(brightowl_web PRIVATE "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_ttf.a"
   "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_image.a" "${BRIGHTOWL_WEB_DEPS}/lib/libSDL2_mixer.a"
-  "${BRIGHTOWL_WEB_DEPS}/lib/libfreetype.a" "${BRIGHTOWL_WEB_DEPS}/lib/libopusfile.a"
+  "${BRIGHTOWL_WEB_DEPS}/lib/libfreetype.a" "${BRIGHTOWL_WEB_DEPS}/lib/libsqlite3.a" "${BRIGHTOWL_WEB_DEPS}/lib/libopusfile.a"
   "${BRIGHTOWL_WEB_DEPS}/lib/libopus.a" "${BRIGHTOWL_WEB_DEPS}/lib/libogg.a" SDL2::SDL2-static idbfs.js)
 # The game's loop sleeps on the event queue between frames; asyncify turns those sleeps into
 # returns to the browser, so the loop is the same as on the desktop.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, SDL2_mixer (with Ogg Opus), FreeType and SDL2_ttf for WebAssembly from
-# Debian's own source packages (Emscripten's ports are downloads, which this project does not rely on).
+# Builds SDL2, SDL2_image, SDL2_mixer (with Ogg Opus), FreeType, SDL2_ttf and SQLite for WebAssembly
+# from Debian's own source packages (Emscripten's ports are downloads, which this project does not rely on).
 # Everything lands in build-web/deps/; a second run finds it there and returns at once.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build-web/deps"
 prefix="$deps/prefix"
-stamp="$prefix/.built-v2"
+stamp="$prefix/.built-v3"
 [ -f "$stamp" ] && exit 0
 mkdir -p "$deps/src" "$deps/b" "$prefix"
 jobs="${BRIGHTOWL_JOBS:-$(nproc)}"
@@ -25,11 +25,11 @@ SRC
 fi
 
 cd "$deps/src"
-for pkg in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg opus opusfile; do
+for pkg in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype libogg opus opusfile sqlite3; do
   ls -d "$pkg"_*.dsc >/dev/null 2>&1 || apt-get source -qq --download-only "$pkg" 2>/dev/null
 done
 for t in libsdl2_*.orig.tar.* libsdl2-image_*.orig.tar.* libsdl2-mixer_*.orig.tar.* libsdl2-ttf_*.orig.tar.* \
-         freetype_*+dfsg.orig.tar.xz libogg_*.orig.tar.* opus_*.orig.tar.* opusfile_*.orig.tar.*; do
+         freetype_*+dfsg.orig.tar.xz libogg_*.orig.tar.* opus_*.orig.tar.* opusfile_*.orig.tar.* sqlite3_*.orig.tar.xz; do
   tar xf "$t"
 done
 
@@ -81,5 +81,20 @@ build freetype "$(ls -d freetype-2.*/)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # Left-to-right English text needs no HarfBuzz shaping.
 build sdl2_ttf "$(ls -d SDL2_ttf-2.*/)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# SQLite: Debian's source tree makes its one-file form (sqlite3.c, by its Tcl script) on the host;
+# emcc builds that. One thread on the page, and no extensions loaded from files.
+if [ ! -f "$deps/b/sqlite.done" ]; then
+  echo "== wasm: sqlite"
+  src="$deps/src/$(ls -d sqlite3-3.*/ | head -1)"
+  mkdir -p "$deps/b/sqlite"
+  (cd "$deps/b/sqlite" && "$src/configure" --disable-tcl >sqlite.log 2>&1 && make sqlite3.c >>sqlite.log 2>&1) ||
+    { tail -30 "$deps/b/sqlite/sqlite.log"; exit 1; }
+  emcc -O2 -c "$deps/b/sqlite/sqlite3.c" -o "$deps/b/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=0 \
+    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
+  emar rcs "$prefix/lib/libsqlite3.a" "$deps/b/sqlite/sqlite3.o"
+  mkdir -p "$prefix/include"
+  cp "$deps/b/sqlite/sqlite3.h" "$prefix/include/"
+  touch "$deps/b/sqlite.done"
+fi
 touch "$stamp"
 echo "== wasm libraries ready in $prefix"

@@ -9,6 +9,7 @@
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
 #include "app/TouchChangeScene.h"
+#include "learning/Learning.h"
 #include "scenes/Scenes.h"
 
 GameApp::GameApp(const Options& options) {
@@ -16,6 +17,7 @@ GameApp::GameApp(const Options& options) {
     StoredSettings::reload();
     SaveStore::reload();
     if (options.clockTicks) world_.clock().fix(*options.clockTicks);
+    Learning::of(world_).open();
 }
 
 void GameApp::start() {

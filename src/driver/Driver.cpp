@@ -21,6 +21,7 @@
 #include "engine/Platform.h"
 #include "engine/Text.h"
 #include "engine/UiButton.h"
+#include "learning/Learning.h"
 #include "quiz/GameRegistry.h"
 
 using nlohmann::json;
@@ -329,6 +330,45 @@ json screenshot(Call& c) {
     return {{"ok", true}};
 }
 
+json answerJson(const Answer& a) {
+    return {{"at", a.at},         {"family", a.family}, {"game", a.game},   {"item", a.item},
+            {"answer", a.answer}, {"right", a.right},   {"tries", a.tries}, {"seconds", a.seconds},
+            {"heardAgain", a.heardAgain}};
+}
+
+json profileJson(const Profile& p) {
+    return {{"id", p.id}, {"name", p.name}, {"picture", p.picture}, {"music", p.music}};
+}
+
+// The last N answers (all of them without N) of the child playing, oldest first.
+json record(Call& c) {
+    int limit = -1;
+    if (!c.args.empty()) {
+        double n = number(c.args[0], "N");
+        if (n != std::floor(n) || n < 0 || n > 1e9) throw BadCommand{"N must be a whole number from 0: " + c.args[0]};
+        limit = static_cast<int>(n);
+    }
+    Learning& learning = Learning::of(c.world);
+    json list = json::array();
+    for (const Answer& a : learning.record().answers(learning.child().id, limit)) list.push_back(answerJson(a));
+    return {{"profile", learning.child().id}, {"answers", std::move(list)}};
+}
+
+json profiles(Call& c) {
+    Learning& learning = Learning::of(c.world);
+    json list = json::array();
+    for (const Profile& p : learning.profiles()) list.push_back(profileJson(p));
+    return {{"profiles", std::move(list)}, {"current", learning.child().id}};
+}
+
+json profile(Call& c) {
+    double n = number(c.args[0], "N");
+    if (n != std::floor(n) || n < 0 || n > 1e9) throw BadCommand{"N must be a profile id: " + c.args[0]};
+    Learning& learning = Learning::of(c.world);
+    if (!learning.switchTo(static_cast<int>(n))) return {{"error", "no profile " + c.args[0]}};
+    return {{"current", learning.child().id}};
+}
+
 json quit(Call& c) {
     c.quit = true;
     return {{"ok", true}};
@@ -364,6 +404,9 @@ const Command kCommandTable[] = {
     {"links", 0, 0, "links", links},
     {"screen", 0, 2, "screen [WIDTH HEIGHT]", screen},
     {"screenshot", kLine, 0, "screenshot PATH", screenshot},
+    {"record", 0, 1, "record [N]", record},
+    {"profiles", 0, 0, "profiles", profiles},
+    {"profile", 1, 1, "profile N", profile},
     {"quit", 0, 0, "quit", quit},
 };
 

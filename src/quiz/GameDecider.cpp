@@ -10,6 +10,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "learning/Learning.h"
 #include "quiz/AdCheck.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
@@ -35,8 +36,14 @@ void GameDecider::start() {
     if (anim) anim->play("Idle");
     if (auto* music = Names::need(world(), Obj::MusicManager))
         if (auto* source = music->get<AudioSource>()) source->setVolume(0.3f);
+    // A visit to the family (or to all of them) for the child playing, until the scene goes.
+    auto* app = MainAppManager::Instance(world());
+    const GameFamily* family = GameRegistry::family(app ? app->levelNumber : 0);
+    Learning::of(world()).visitStarted(family ? family->name : "All games");
     decideWhichGame();
 }
+
+void GameDecider::onDestroy() { Learning::of(world()).visitEnded(); }
 
 void GameDecider::decideWhichGame() {
     world().random().seedFromClock();

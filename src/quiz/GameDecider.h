@@ -24,6 +24,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void start() override;
+    void onDestroy() override;
     void dump(nlohmann::json& out) const override;
 
     void decideWhichGame();

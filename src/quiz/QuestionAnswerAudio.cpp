@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/SingleInstance.h"
 #include "engine/VoiceHold.h"
+#include "learning/Learning.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "speech/ReadingNormalizer.h"
@@ -94,6 +95,7 @@ void QuestionAnswerAudio::sayLine(const std::string& line) {
 }
 
 void QuestionAnswerAudio::repeatQuestion(World& world) {
+    Learning::of(world).heardAgain();
     QuestionAnswerAudio* self = in(world);
     if (self) self->repeat();
 }

@@ -6,6 +6,7 @@
 #include "app/Names.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "learning/Learning.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuestionAnswerAudio.h"
@@ -27,8 +28,15 @@ void QuizGame::playPrompt(const std::string& instruction, const std::string& rea
     intro = true;
 }
 
+void QuizGame::reportAnswer(const std::string& item, const std::string& answer, bool right) {
+    const MiniGame* row = registryRow();
+    const std::string family = row && row->family ? row->family->name : "";
+    Learning::of(world()).report(family, typeName(), item, answer, right, world().time());
+}
+
 void QuizGame::replaceQuestion() {
     ++question_;
+    Learning::of(world()).questionPut(world().time());
     if (GameObject* old = groupObject.get(); old && !old->destroyed()) world().destroy(old);
     groupObject = nullptr;
 }

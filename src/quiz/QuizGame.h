@@ -56,6 +56,11 @@ protected:
     // common prompt, then `instruction` and `readAlso` as shown.
     void playPrompt(const std::string& instruction, const std::string& readAlso);
 
+    // Every pick or typed answer goes to the learning record through here: `item` is the stable
+    // key of what is asked (a content row's own key, or the operands of a generated sum), `answer`
+    // what the child gave. Tries, time and "heard again" are counted per question.
+    void reportAnswer(const std::string& item, const std::string& answer, bool right);
+
     // Every SetupQuestion begins here. A question still up goes with its objects, and what its
     // routines check (stillQuestion) turns false, so an end of the question before never ends
     // the new one.

@@ -157,6 +157,25 @@ void ChoiceGame::placeAnswer() {
 
 std::string ChoiceGame::instructionText() const { return settings().instruction; }
 std::string ChoiceGame::questionText() const { return ""; }
+
+std::string ChoiceGame::itemKey() const {
+    if (questionRow >= 0 && questionRow < rowCount()) return cell(questionRow, 0);
+    if (std::string line = questionText(); !line.empty()) return line;
+    // Asked in the instruction alone (the numbers are on the buttons): the instruction and the
+    // numbers shown, in order, wherever they stand.
+    std::vector<std::string> shown;
+    for (int slot = 0; slot < settings().buttonCount(); ++slot) shown.push_back(labelText(slot));
+    std::sort(shown.begin(), shown.end());
+    std::string key = instructionText();
+    for (size_t i = 0; i < shown.size(); ++i) key += (i ? ", " : ": ") + shown[i];
+    return key;
+}
+
+std::string ChoiceGame::pickedLabel(int slot) const {
+    if (GameObject* label = btnText(slot))
+        if (auto* text = label->get<Text>()) return text->text;
+    return "";
+}
 int ChoiceGame::answerNumber(int slot) const { return slot; }
 int ChoiceGame::correctAnswerValue() const { return answerNumber(answerSlot); }
 
@@ -213,6 +232,7 @@ void ChoiceGame::correctPick(int btnNum) {
     if (solved_) return;
     solved_ = true;
     const ChoiceValues& v = settings();
+    reportAnswer(itemKey(), pickedLabel(btnNum), true);
     if (gameDecider) gameDecider->characterYes();
 
     if (GameObject* b = validSlot(btnNum) ? btn(btnNum) : nullptr) {
@@ -242,6 +262,7 @@ void ChoiceGame::correctPick(int btnNum) {
 }
 
 void ChoiceGame::wrongPick(int btnNum) {
+    if (!solved_) reportAnswer(itemKey(), pickedLabel(btnNum), false);
     if (gameDecider) gameDecider->characterNo();
     if (settings().encourageOnWrong) QuestionAnswerAudio::playNegativeAudio(world());
     if (GameObject* b = validSlot(btnNum) ? btn(btnNum) : nullptr) world().tweens().moveY(b, -15.0f, 1.0f);

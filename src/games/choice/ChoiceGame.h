@@ -161,6 +161,9 @@ protected:
     virtual void placeAnswer();
     virtual std::string instructionText() const;  // settings().instruction by default
     virtual std::string questionText() const;     // "" by default
+    // What the learning record keys the question by: the question row's first cell, or for a game
+    // without a table its question line (the operands), or the instruction and the buttons' numbers.
+    virtual std::string itemKey() const;
     // Answer number written on each slot's NewTouch (its slot by default).
     virtual int answerNumber(int slot) const;
     // AnswerVars.correctAnswer: answerNumber(answerSlot) by default.
@@ -194,6 +197,7 @@ private:
     // The shown rows and the answer slot of the default draw, the question row already drawn.
     void drawShownRowsAndSlot();
     void createButton(int slot);
+    std::string pickedLabel(int slot) const;
     void setInstructionWrap(bool on);
     // A line of the panel while a long text is fitted into it, with its own settings to go back to.
     struct FittedLine {

@@ -133,6 +133,7 @@ void EquationMatchGame::checkCorrectAnswer() {
     // be finished this way.
     const std::optional<int> left = valueOf(labelOf(Side::Left, answerLeft));
     const std::optional<int> right = valueOf(labelOf(Side::Right, answerRight));
+    reportAnswer(labelOf(Side::Left, answerLeft), labelOf(Side::Right, answerRight), left && left == right);
     if (left && left == right) {
         // The selections stay set: every press is ignored until the pair is gone.
         startRoutine(backbuttons());

@@ -143,6 +143,9 @@ void Multiplication::checkNumber() {
     if (boxCount_ > 0 && totalcorrect >= boxCount_) return;  // the grid is full; the question is ending
     const int box = selectBoxAnswer;
     tableScript* s = script(box);
+    if (box >= 0 && box < kBoxes && s && !s->boxStatus)
+        reportAnswer(std::to_string(botNum[size_t(box / kColumns)]) + " x " + std::to_string(topNum[size_t(box % kColumns)]),
+                     screenText(), typedNumber() == answerNum[size_t(box)]);
     if (s && !s->boxStatus && typedNumber() == answerNum[size_t(box)]) {
         GameObject* o = singleBox[size_t(box)].get();
         if (gameDecider) gameDecider->characterYes();

@@ -77,6 +77,8 @@ void NextNumberGame::showSequence(int first, int direction, int step) {
 
 void NextNumberGame::checkNumber() {
     if (answered_) return;
+    reportAnswer(std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " + std::to_string(numList[2]) + ", ?",
+                 screenText(), typedNumber() == numList[3]);
     if (typedNumber() != numList[3]) {
         clearNumber();
         if (gameDecider) gameDecider->characterNo();

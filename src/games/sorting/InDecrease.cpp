@@ -62,15 +62,19 @@ void InDecrease::checkDistanceBtn(int btnNum) {
 
     const Vec2 at = target->worldPosition();
     const Vec2 dropped = number->worldPosition();
-    bool overTarget = false;
+    int overTarget = -1;
     for (int i = 0; i < kItems; ++i)
-        if (distance(dropped, targetPosition(i)) < kNearTarget) overTarget = true;
-    if (!overTarget) {
+        if (overTarget < 0 && distance(dropped, targetPosition(i)) < kNearTarget) overTarget = i;
+    if (overTarget < 0) {
         // A child trying things out is not told off: the number just goes home.
         world().tweens().move(number, question().position[size_t(btnNum)], kFloatBackSeconds);
         return;
     }
-    if (distance(dropped, at) < kSnapDistance) {
+    const bool right = distance(dropped, at) < kSnapDistance;
+    // Each number is an item; the answer says which place (1 to 5) it was put on.
+    reportAnswer(itemKey() + " " + question().label[size_t(btnNum)],
+                 "place " + std::to_string((right ? btnNum : overTarget) + 1), right);
+    if (right) {
         ++currentCorrect;
         markFound(btnNum);
         if (gameDecider) gameDecider->characterYes();

@@ -173,9 +173,17 @@ void SortingGame::setColliders(GameObject* o, bool enabled) {
 
 // ---------------------------------------------------------------- picks
 
+std::string SortingGame::itemKey() const {
+    std::string key;
+    for (const std::string* part : {&question_.instruction, &question_.questionLine, &question_.readAlso})
+        if (!part->empty()) key += (key.empty() ? "" : " ") + *part;
+    return key;
+}
+
 void SortingGame::correctPick(int btnNum) {
     // Each item is found once, and nothing is found after the question is complete.
     if (complete_ || !waiting(btnNum)) return;
+    reportAnswer(itemKey(), question_.label[size_t(btnNum)], true);
     state_[size_t(btnNum)] = State::Found;
     if (gameDecider) gameDecider->characterYes();
     const int foundBefore = correctNum;
@@ -216,6 +224,7 @@ void SortingGame::endQuestionSoon() {
 
 void SortingGame::wrongPick(int btnNum) {
     if (complete_ || !waiting(btnNum)) return;
+    reportAnswer(itemKey(), question_.label[size_t(btnNum)], false);
     state_[size_t(btnNum)] = State::Dropped;
     if (gameDecider) gameDecider->characterNo();
     QuestionAnswerAudio::playNegativeAudio(world());

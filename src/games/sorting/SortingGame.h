@@ -124,6 +124,9 @@ public:
 protected:
     PanelAtEnd panelAtEnd() const override { return family_.panel; }
     virtual const Prefab& labelTemplate() const { return textprefab; }
+    // What the learning record keys the question by: what it asks (instruction, question line and
+    // the number read with it).
+    virtual std::string itemKey() const;
     // Objects besides the items, made under groupObject once the items stand.
     virtual void buildExtras() {}
 

@@ -1,0 +1,171 @@
+#include "learning/Learning.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+#include "engine/KeyValueFile.h"
+#include "engine/SaveStore.h"
+#include "engine/StoredSettings.h"
+#include "engine/World.h"
+
+namespace {
+// The stored setting that says who played last.
+constexpr const char* kChildKey = "profile";
+}  // namespace
+
+const std::vector<std::string>& Learning::pictures() {
+    static const std::vector<std::string> faces = {"owl", "fox", "bear", "cat", "rabbit", "frog"};
+    return faces;
+}
+
+Learning& Learning::of(World& world) {
+    Learning& learning = world.services().get<Learning>();
+    learning.world_ = &world;
+    return learning;
+}
+
+int64_t Learning::now() const { return world_ ? world_->clock().ticks() : Clock::systemTicks(); }
+
+void Learning::openAt(const std::string& path) {
+    opened_ = true;
+    record_.open(path);
+    if (record_.profiles().empty()) {
+        // The first start: the child who played so far keeps the music setting they had.
+        Profile first;
+        first.picture = pictures().front();
+        if (SaveStore::exists("music")) first.music = SaveStore::loadInt("music");
+        record_.addProfile(first);
+    }
+    loadChild(StoredSettings::getInt(kChildKey));
+}
+
+void Learning::ensureOpen() {
+    if (!opened_) openAt(":memory:");
+}
+
+LearningRecord& Learning::record() {
+    ensureOpen();
+    return record_;
+}
+
+void Learning::loadChild(int preferred) {
+    auto all = record_.profiles();
+    child_ = Profile{};
+    if (all.empty()) {
+        // Not even an in-memory profile could be kept: answers go to a child of id 1 all the same.
+        child_.id = 1;
+        child_.picture = pictures().front();
+        return;
+    }
+    auto it = std::find_if(all.begin(), all.end(), [&](const Profile& p) { return p.id == preferred; });
+    child_ = it != all.end() ? *it : all.front();
+}
+
+std::vector<Profile> Learning::profiles() { return record().profiles(); }
+
+const Profile& Learning::child() {
+    ensureOpen();
+    return child_;
+}
+
+bool Learning::switchTo(int id) {
+    ensureOpen();
+    auto all = record_.profiles();
+    if (std::none_of(all.begin(), all.end(), [&](const Profile& p) { return p.id == id; })) return false;
+    if (id == child_.id) return true;
+    // The music setting is the save store's: the child leaving keeps theirs, the one coming brings theirs.
+    if (SaveStore::exists("music")) child_.music = SaveStore::loadInt("music");
+    record_.updateProfile(child_);
+    const std::string family = visitFamily_;
+    const bool visiting = session_ > 0 || !family.empty();
+    if (visiting) visitEnded();
+    loadChild(id);
+    SaveStore::saveInt("music", child_.music);
+    StoredSettings::setInt(kChildKey, child_.id);
+    if (visiting) visitStarted(family);
+    questionPut(since_);
+    return true;
+}
+
+int Learning::addProfile(const std::string& name, const std::string& picture) {
+    ensureOpen();
+    if (int(record_.profiles().size()) >= kMaxProfiles) return 0;
+    Profile p;
+    p.name = name;
+    p.picture = picture.empty() ? pictures().front() : picture;
+    return record_.addProfile(p);
+}
+
+void Learning::rename(int id, const std::string& name) {
+    ensureOpen();
+    for (Profile p : record_.profiles())
+        if (p.id == id) {
+            p.name = name;
+            record_.updateProfile(p);
+        }
+    if (id == child_.id) child_.name = name;
+}
+
+void Learning::setPicture(int id, const std::string& picture) {
+    ensureOpen();
+    for (Profile p : record_.profiles())
+        if (p.id == id) {
+            p.picture = picture;
+            record_.updateProfile(p);
+        }
+    if (id == child_.id) child_.picture = picture;
+}
+
+bool Learning::removeProfile(int id) {
+    ensureOpen();
+    auto all = record_.profiles();
+    if (all.size() < 2 || std::none_of(all.begin(), all.end(), [&](const Profile& p) { return p.id == id; }))
+        return false;
+    if (id == child_.id) {
+        for (const Profile& p : all)
+            if (p.id != id) {
+                switchTo(p.id);
+                break;
+            }
+    }
+    record_.removeProfile(id);
+    return true;
+}
+
+void Learning::forgetRecord(int id) { record().forget(id); }
+
+void Learning::visitStarted(const std::string& family) {
+    ensureOpen();
+    visitFamily_ = family;
+    session_ = record_.beginSession(child_.id, family, now());
+}
+
+void Learning::visitEnded() {
+    if (session_ > 0) record_.endSession(session_, now());
+    session_ = 0;
+    visitFamily_.clear();
+}
+
+void Learning::questionPut(double worldTime) {
+    tries_.clear();
+    since_ = worldTime;
+    heardAgain_ = false;
+}
+
+void Learning::report(const std::string& family, const std::string& game, const std::string& item,
+                      const std::string& answer, bool right, double worldTime) {
+    ensureOpen();
+    Answer a;
+    a.profile = child_.id;
+    a.at = now();
+    a.family = family;
+    a.game = game;
+    a.item = item;
+    a.answer = answer;
+    a.right = right;
+    a.tries = ++tries_[item];
+    a.seconds = std::max(0.0, worldTime - since_);
+    a.heardAgain = heardAgain_;
+    since_ = worldTime;
+    record_.add(a, session_);
+}
