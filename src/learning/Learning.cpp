@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/Clock.h"
+#include "engine/DataFile.h"
 #include "engine/KeyValueFile.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
+#include "learning/CsvExport.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 // The stored setting that says who played last.
@@ -133,6 +139,29 @@ bool Learning::removeProfile(int id) {
 }
 
 void Learning::forgetRecord(int id) { record().forget(id); }
+
+std::string Learning::exportRecord(int id) {
+    std::string name;
+    for (const Profile& p : profiles())
+        if (p.id == id) name = p.name;
+    const std::string file = CsvExport::fileName(name, Clock::ticks());
+    const std::string csv = CsvExport::text(record().answers(id));
+#ifdef __EMSCRIPTEN__
+    // Made in the page and handed to the browser as a download; nothing goes over the network.
+    EM_ASM({
+        var blob = new Blob([UTF8ToString($0, $1)], {type: "text/csv;charset=utf-8"});
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = UTF8ToString($2);
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+    }, csv.data(), int(csv.size()), file.c_str());
+    return file;
+#else
+    return DataFile::write(file, csv.data(), csv.size()) ? DataFile::path(file) : "";
+#endif
+}
 
 void Learning::visitStarted(const std::string& family) {
     ensureOpen();

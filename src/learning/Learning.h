@@ -42,6 +42,10 @@ public:
     bool removeProfile(int id);
     // The child's answers and visits go; the profile stays.
     void forgetRecord(int id);
+    // The child's record as CSV: on the desktop a file in the data folder, named after the child
+    // and the date; on the page a download of that name. Where it went (a path or the file name),
+    // or "" when it could not be written.
+    std::string exportRecord(int id);
 
     // --- visits and answers (from the game scene)
     void visitStarted(const std::string& family);

@@ -62,6 +62,7 @@ const std::vector<const char*>& LearningRecord::migrations() {
         "INSERT INTO profiles(id) SELECT DISTINCT profile FROM answers"
         " UNION SELECT DISTINCT profile FROM sessions;"
         "CREATE INDEX answers_by_profile ON answers(profile, id);"
+        "CREATE INDEX answers_by_item ON answers(profile, game, item);"
         "CREATE INDEX sessions_by_profile ON sessions(profile, start);",
     };
     return steps;

@@ -51,6 +51,8 @@ public:
 
     // The result of SQLite's integrity check ("ok" when sound).
     std::string integrity();
+    // For reports that add up the record in SQL; null when closed.
+    sqlite3* handle() const { return db_; }
 
 private:
     bool exec(const char* sql);

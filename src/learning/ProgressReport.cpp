@@ -1,0 +1,83 @@
+#include "learning/ProgressReport.h"
+
+#include <sqlite3.h>
+
+#include "learning/LearningRecord.h"
+
+namespace {
+struct Query {
+    sqlite3_stmt* s = nullptr;
+    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Query() { sqlite3_finalize(s); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    bool row() { return s && sqlite3_step(s) == SQLITE_ROW; }
+    std::string text(int c) const {
+        const unsigned char* t = sqlite3_column_text(s, c);
+        return t ? reinterpret_cast<const char*>(t) : "";
+    }
+    void bind(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
+    void bind(int i, const std::string& v) { sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT); }
+};
+
+double secondsPlayed(sqlite3* db, int profile, int64_t from, int64_t to) {
+    Query q(db,
+            "SELECT TOTAL(MIN(end, ?3) - MAX(start, ?2)) FROM sessions"
+            " WHERE profile = ?1 AND end > ?2 AND start < ?3");
+    q.bind(1, profile);
+    q.bind(2, from);
+    q.bind(3, to);
+    return q.row() ? sqlite3_column_double(q.s, 0) / 1e7 : 0;
+}
+}  // namespace
+
+ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_t now) {
+    ProgressReport r;
+    r.perDay.assign(kDays, 0);
+    sqlite3* db = record.handle();
+    if (!db) return r;
+    const int64_t today = now / kTicksPerDay;
+    r.secondsToday = secondsPlayed(db, profile, today * kTicksPerDay, now);
+    r.secondsWeek = secondsPlayed(db, profile, (today - 6) * kTicksPerDay, now);
+
+    Query families(db,
+                   "SELECT family, SUM(tries = 1), SUM(tries = 1 AND right),"
+                   " COUNT(DISTINCT CASE WHEN tries = 1 AND right THEN game || char(10) || item END)"
+                   " FROM answers WHERE profile = ?1 GROUP BY family ORDER BY family");
+    families.bind(1, profile);
+    while (families.row()) {
+        Family f{families.text(0), sqlite3_column_int(families.s, 1), sqlite3_column_int(families.s, 2),
+                 sqlite3_column_int(families.s, 3)};
+        r.questions += f.questions;
+        if (f.questions > 0) r.families.push_back(f);
+    }
+
+    Query days(db,
+               "SELECT at / ?2 AS day, SUM(tries = 1) FROM answers WHERE profile = ?1 AND at >= ?3"
+               " GROUP BY day");
+    days.bind(1, profile);
+    days.bind(2, kTicksPerDay);
+    days.bind(3, (today - kDays + 1) * kTicksPerDay);
+    while (days.row()) {
+        const int64_t back = today - sqlite3_column_int64(days.s, 0);
+        if (back >= 0 && back < kDays) r.perDay[size_t(kDays - 1 - back)] = sqlite3_column_int(days.s, 1);
+    }
+
+    Query missed(db,
+                 "SELECT game, item, COUNT(*) AS misses FROM answers WHERE profile = ?1 AND NOT right"
+                 " GROUP BY game, item ORDER BY misses DESC, MAX(id) DESC LIMIT ?2");
+    missed.bind(1, profile);
+    missed.bind(2, kMostMissed);
+    while (missed.row()) r.mostMissed.push_back({missed.text(0), missed.text(1), sqlite3_column_int(missed.s, 2), ""});
+    for (Missed& m : r.mostMissed) {
+        // A question with several right answers (the sorting games) shows the first three found.
+        Query right(db,
+                    "SELECT answer FROM answers WHERE profile = ?1 AND game = ?2 AND item = ?3 AND right"
+                    " GROUP BY answer ORDER BY MIN(id) LIMIT 3");
+        right.bind(1, profile);
+        right.bind(2, m.game);
+        right.bind(3, m.item);
+        while (right.row()) m.rightAnswer += (m.rightAnswer.empty() ? "" : ", ") + right.text(0);
+    }
+    return r;
+}
