@@ -144,7 +144,7 @@ std::string Learning::exportRecord(int id) {
     std::string name;
     for (const Profile& p : profiles())
         if (p.id == id) name = p.name;
-    const std::string file = CsvExport::fileName(name, Clock::ticks());
+    const std::string file = CsvExport::fileName(name, now());
     const std::string csv = CsvExport::text(record().answers(id));
 #ifdef __EMSCRIPTEN__
     // Made in the page and handed to the browser as a download; nothing goes over the network.
