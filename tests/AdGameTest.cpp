@@ -78,6 +78,10 @@ PublisherSettings settingsFor(Publisher& server) {
     PublisherSettings s = server.settings();
     s.admobWeight = 99;  // the draw always goes to AdMob, whatever the clock
     s.superAIntertitialWeight = s.superAVideoWeight = 0;
+    // The remote configuration replaces those weights once it is read, so it says the same.
+    server.answer("ads/config.json", {200, R"({"update": "2026-12-25.1",
+        "interstitial": {"admob": 99, "saVideo": 0, "saIntertitial": 0},
+        "banners": {"admobBanner": true, "saBanner": false}})"});
     return s;
 }
 }  // namespace

@@ -6,10 +6,13 @@
 #include "app/Names.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameRegistry.h"
+#include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuizGame.h"
+#include "speech/ReadingNormalizer.h"
 
 const char* NewTouch::routeFor(const std::string& key) {
     const MiniGame* g = GameRegistry::byKey(key);
@@ -27,6 +30,35 @@ void NewTouch::resolve() {
 }
 
 void NewTouch::onPointerDown(Vec2) {
+    held_ = true;
+    said_ = false;
+    heldFor_ = 0;
+}
+
+void NewTouch::update(float dt) {
+    if (!held_ || said_) return;
+    heldFor_ += dt;
+    if (heldFor_ >= kLongPress) {
+        said_ = true;
+        sayLabel();
+    }
+}
+
+void NewTouch::onPointerUp(Vec2) {
+    if (!held_) return;
+    held_ = false;
+    if (!said_) answer();
+}
+
+void NewTouch::sayLabel() {
+    for (GameObject* child : gameObject()->children())
+        if (auto* label = child->get<Text>()) {
+            QuestionAnswerAudio::say(world(), ReadingNormalizer::spoken(label->text));
+            return;
+        }
+}
+
+void NewTouch::answer() {
     // Lock first, so one press is never taken twice.
     for (auto& c : gameObject()->components())
         if (auto* col = dynamic_cast<Collider*>(c.get())) col->enabled = false;

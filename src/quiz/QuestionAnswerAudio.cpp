@@ -97,12 +97,16 @@ void QuestionAnswerAudio::sayLine(const std::string& line) {
 void QuestionAnswerAudio::repeatQuestion(World& world) {
     Learning::of(world).heardAgain();
     QuestionAnswerAudio* self = in(world);
-    if (self) self->repeat();
+    if (self) self->sayNow(self->spokenLine);
 }
 
-void QuestionAnswerAudio::repeat() {
+void QuestionAnswerAudio::say(World& world, const std::string& line) {
+    QuestionAnswerAudio* self = in(world);
+    if (self) self->sayNow(line);
+}
+
+void QuestionAnswerAudio::sayNow(const std::string& line) {
     ++promptRun_;  // a prompt still running says nothing more
-    const std::string line = spokenLine;
     SpeechSynthesizer* s = speech();
     if (!s || line.empty()) return;
     s->prepare(line);

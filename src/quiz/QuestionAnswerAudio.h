@@ -35,6 +35,9 @@ public:
     static void queSpokenLine(World& world, const std::string& instruction, const std::string& questionLine = "");
     // Says the question again now, cutting off whatever the voice is saying (the speaker button).
     static void repeatQuestion(World& world);
+    // Says a line now (a word held down on its button), cutting off whatever the voice is saying;
+    // the question is not read on after it.
+    static void say(World& world, const std::string& line);
     // The line the voice reads for the question that is up, as said (normalised).
     std::string spokenLine;
     // How far the music goes down under a spoken line, and how long a line may be waited for.
@@ -51,7 +54,7 @@ private:
     void playOn(const std::shared_ptr<AudioClip>& clip);
     SpeechSynthesizer* speech();
     void sayLine(const std::string& line);
-    void repeat();
+    void sayNow(const std::string& line);
     Routine sayWhenMade(long run, std::string line);
     // Each prompt and each repeat is a new run; an older prompt routine stops saying anything.
     long promptRun_ = 0;

@@ -1,5 +1,8 @@
 #include "quiz/QuizGame.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "app/Messages.h"
@@ -39,6 +42,28 @@ void QuizGame::replaceQuestion() {
     Learning::of(world()).questionPut(world().time());
     if (GameObject* old = groupObject.get(); old && !old->destroyed()) world().destroy(old);
     groupObject = nullptr;
+}
+
+std::string QuizGame::withChoices(std::string question, std::vector<std::pair<Vec2, std::string>> choices,
+                                  const char* lastJoin) {
+    if (choices.empty()) return question;
+    std::stable_sort(choices.begin(), choices.end(), [](const auto& a, const auto& b) {
+        constexpr float kSameRow = 0.3f;
+        if (std::fabs(a.first.y - b.first.y) > kSameRow) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    if (!question.empty() && !std::strchr(".?!", question.back())) question += ".";
+    std::string out = question;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        std::string word = choices[i].second;
+        // A label in capitals (a tense) is read as words, not stressed letter by letter.
+        if (std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::islower(c); }))
+            for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const bool last = i + 1 == choices.size();
+        out += i == 0 ? (out.empty() ? "" : " ") : last ? (choices.size() > 2 ? ", " : " ") + std::string(lastJoin) + " " : ", ";
+        out += word;
+    }
+    return out + (std::string(lastJoin) == "or" ? "?" : ".");
 }
 
 int QuizGame::drawRowNotLast(int rows) {

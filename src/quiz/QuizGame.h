@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Vec2.h"
 
 class GameDecider;
 struct MiniGame;
@@ -47,6 +50,12 @@ public:
     bool intro = true;
 
 protected:
+    // The question as the voice reads it, with the choices after it: "... a, b, c, or d?", joined
+    // by `lastJoin` ("or" for one answer, "and" where every right one is tapped), in the order
+    // they stand on the screen: top row first, each row from the left.
+    static std::string withChoices(std::string question, std::vector<std::pair<Vec2, std::string>> choices,
+                                   const char* lastJoin);
+
     // The title line of this game: its family's name in capitals, from the game registry.
     std::string familyTitle() const;
     // This game's row of the game registry; null for a game that has none.

@@ -86,7 +86,13 @@ void ChoiceGame::SetupQuestion() {
     if (v.hidePanel) setPanelShown(false);
 
     const std::string text = v.hasQuestionLine ? questionText() : std::string();
-    playPrompt(instruction, text);
+    std::string spoken = text;
+    if (v.readsChoices) {
+        std::vector<std::pair<Vec2, std::string>> choices;
+        for (int slot = 0; slot < v.buttonCount(); ++slot) choices.emplace_back(slotPosition(slot), labelText(slot));
+        spoken = withChoices(spoken, choices, "or");
+    }
+    playPrompt(instruction, spoken);
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {

@@ -67,6 +67,9 @@ struct ChoiceValues {
     bool drawsQuestionRow = true;
 
     bool hasQuestionLine = true;   // start setQuestionText with questionText()
+    // The voice reads the words on the buttons after the question, for a child who cannot read
+    // them yet (the word games).
+    bool readsChoices = false;
     bool wrapInstruction = false;  // word wrapping of the instruction on at setup, off at the end
     // Long question lines get a smaller letter size, and two lines in a taller panel when that is
     // not enough, so they stay inside it; both are set back at the end.

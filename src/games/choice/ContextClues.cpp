@@ -40,6 +40,7 @@ const ContentTable& ContextClues::table() {
 
 ChoiceValues ContextClues::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     v.instruction = "Complete the sentence with the most suitable word from the list.";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;

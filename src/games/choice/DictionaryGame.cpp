@@ -47,6 +47,7 @@ const ContentTable& DictionaryGame::table() {
 
 ChoiceValues DictionaryGame::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     v.instruction = "Tap the correct answer.";
     v.layout = {{-0.5f, -1.16f}, {4.1f, -1.16f}, {-0.5f, -2.45f}, {4.1f, -2.45f}};
     v.labelColumn = 0;

@@ -38,6 +38,7 @@ int PartOfSpeech1::answerNumberOf(const std::string& partOfSpeech) {
 
 ChoiceValues PartOfSpeech1::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     v.instruction = "Is the word in capitals a pronoun, a preposition or a conjunction?";
     v.layout = {{-0.36f, -1.18f}, {3.84f, -1.18f}, {1.75f, -2.61f}};
     v.shownRowCount = 0;  // the labels are the three parts of speech, not rows

@@ -63,6 +63,7 @@ std::string PartOfSpeech2::kindOf(const std::string& word) {
 
 ChoiceValues PartOfSpeech2::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     v.instruction = "Tap the correct answer.";
     v.layout = {{-0.5f, -1.16f}, {3.0f, -1.16f}, {-0.5f, -2.45f}, {3.0f, -2.45f}};
     v.labelColumn = 0;

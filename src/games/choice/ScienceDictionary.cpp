@@ -9,6 +9,7 @@ const ContentTable& ScienceDictionary::table() { return scienceDictionaryContent
 
 ChoiceValues ScienceDictionary::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     // Higher than the other games: the question panel is hidden and the definition needs room.
     v.layout = {{-0.74f, 0.56f}, {3.75f, 0.56f}, {-0.74f, -1.15f}, {3.75f, -1.15f}};
     v.labelColumn = 0;

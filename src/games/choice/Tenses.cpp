@@ -73,6 +73,7 @@ const ContentTable& Tenses::table() {
 
 ChoiceValues Tenses::values() const {
     ChoiceValues v;
+    v.readsChoices = true;
     v.instruction = "Identify the tense of this sentence or question.";
     v.layout = {{-0.615f, -1.12f}, {3.91f, -1.12f}, {-0.615f, -2.51f}, {3.91f, -2.51f}};
     v.labelColumn = 1;

@@ -30,6 +30,7 @@ SortingQuestion GroupSortingGame::drawQuestion() {
     while (another && askedLast(group));
     rememberAsked(group);
     q.instruction = instructionFor(group);
+    q.readsLabels = true;
 
     std::vector<int> inGroup, outside;
     for (int row = 0; row < rowCount; ++row) (group == stringAnimals[row].group ? inGroup : outside).push_back(row);

@@ -105,7 +105,14 @@ void SortingGame::SetupQuestion() {
     correctNum = 0;
     totalAnswer = question_.totalAnswer;
 
-    playPrompt(question_.instruction, question_.questionLine.empty() ? question_.readAlso : question_.questionLine);
+    std::string spoken = question_.questionLine.empty() ? question_.readAlso : question_.questionLine;
+    if (question_.readsLabels) {
+        std::vector<std::pair<Vec2, std::string>> items;
+        for (int i = 0; i < question_.itemCount; ++i)
+            items.emplace_back(question_.position[size_t(i)], question_.label[size_t(i)]);
+        spoken = withChoices(spoken, items, "and");
+    }
+    playPrompt(question_.instruction, spoken);
     if (!question_.questionLine.empty()) startRoutine(QuestionManager::setQuestionText(world(), question_.questionLine));
 
     if (family_.taps()) {

@@ -80,6 +80,7 @@ struct SortingQuestion {
     std::string instruction;
     std::string questionLine;  // shown on the question line when not empty
     std::string readAlso;      // shown elsewhere (the number in the circle) and read after the instruction
+    bool readsLabels = false;  // the voice reads the words on the items too (the word games)
     int itemCount = 0;         // at most kMaxSortingItems
     int totalAnswer = 0;       // right items to find before the question is complete
     std::array<Vec2, kMaxSortingItems> position{};

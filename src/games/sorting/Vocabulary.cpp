@@ -37,6 +37,7 @@ SortingQuestion Vocabulary::drawQuestion() {
     SortingQuestion q;
     q.title = OnGameTitle;
     q.instruction = OnQuestionText;
+    q.readsLabels = true;
     questionRow = drawRowNotLast(kVocabularyRowCount);
     q.questionLine = kVocabularyRows[questionRow][0];
     ranAnswer = {};
