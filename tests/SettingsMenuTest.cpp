@@ -11,6 +11,7 @@
 #include "app/TouchChangeScene.h"
 #include "engine/AudioSource.h"
 #include "engine/SaveStore.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 
 namespace {
@@ -74,9 +75,11 @@ TEST(SettingsMenu, TheMusicButtonSwitchesTheMusicAndRemembersIt) {
     openMenu(s);
     ASSERT_TRUE(source->isPlaying());
 
+    const Color on = s.object("MusicText")->get<Text>()->color;
     s.press("MusicButton");
     EXPECT_EQ(SaveStore::loadInt("music"), 1);
     EXPECT_EQ(textOf(s, "MusicText"), "Off");
+    EXPECT_NE(s.object("MusicText")->get<Text>()->color, on) << "Off in a colour of its own";
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FALSE(music->get<MusicManager>()->musicStatus);
     EXPECT_FALSE(s.menu().musicToggle);
@@ -84,6 +87,7 @@ TEST(SettingsMenu, TheMusicButtonSwitchesTheMusicAndRemembersIt) {
     s.press("MusicButton");
     EXPECT_EQ(SaveStore::loadInt("music"), 0);
     EXPECT_EQ(textOf(s, "MusicText"), "On");
+    EXPECT_EQ(s.object("MusicText")->get<Text>()->color, on);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(music->get<MusicManager>()->musicStatus);
     EXPECT_TRUE(s.menu().musicToggle);
@@ -253,4 +257,37 @@ TEST(SettingsMenu, TheMusicStaysOffAfterAGameAndBack) {
     s.menu().BtnTapped("music");
     EXPECT_TRUE(s.object("MusicManager")->get<AudioSource>()->isPlaying());
     EXPECT_EQ(textOf(s, "MusicText"), "On");
+}
+
+// Settings, stars and gate stacked: one close button shows, the topmost pop-up's, and closing it
+// brings back the one beneath.
+TEST(SettingsMenu, OnlyTheTopmostPopUpShowsItsCloseButton) {
+    ParentArea s;
+    auto shownCloses = [&s] {
+        std::vector<std::string> out;
+        for (const char* name : {"SettingsCloseButton", "RateCloseButton", "GateCloseButton"}) {
+            GameObject* b = s.object(name);
+            if (b->activeInHierarchy() && b->get<Sprite>()->visible) out.push_back(name);
+        }
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    openMenu(s);
+    s.advance(GameApp::kFrame);
+    EXPECT_EQ(shownCloses(), Names{"SettingsCloseButton"});
+    s.press("StarsButton");
+    s.advance(GameApp::kFrame);
+    EXPECT_EQ(shownCloses(), Names{"RateCloseButton"});
+    s.press("RateSubmitButton");  // asks the gate for the mail
+    s.advance(GameApp::kFrame);
+    ASSERT_TRUE(s.gateShown());
+    EXPECT_EQ(shownCloses(), Names{"GateCloseButton"});
+    EXPECT_EQ(s.press("GateCloseButton"), "GateCloseButton");
+    s.advance(GameApp::kFrame);
+    EXPECT_EQ(shownCloses(), Names{"RateCloseButton"});
+    EXPECT_EQ(s.press("RateCloseButton"), "RateCloseButton");
+    s.advance(GameApp::kFrame);
+    EXPECT_EQ(shownCloses(), Names{"SettingsCloseButton"});
+    EXPECT_EQ(s.press("SettingsCloseButton"), "SettingsCloseButton");
+    EXPECT_FALSE(s.menu().setting->activeSelf());
 }

@@ -203,3 +203,25 @@ TEST(TextFit, EveryQuestionOfEveryGameFitsTheBoardAndItsButtons) {
         }
     }
 }
+
+// The settings menu, the star prompt and the gate: every label on a button or key stays on it.
+TEST(TextFit, EveryButtonLabelOfTheParentAreaStaysOnItsButton) {
+    TextMeasure measure;
+    ASSERT_TRUE(measure.ready());
+    GameScene s;
+    int measured = 0;
+    s.world().forEachObject([&](GameObject& o) {
+        const Text* t = o.get<Text>();
+        const GameObject* holder = o.parent();
+        const Sprite* plate = holder ? holder->get<Sprite>() : nullptr;
+        if (!t || t->text.empty() || !plate) return;
+        if (plate->image != "images/button" && plate->image.rfind("images/key", 0) != 0) return;
+        ++measured;
+        for (float ppu : kScreens) {
+            const Box b = inkOf(measure, *t, ppu), face = faceOf(*holder);
+            EXPECT_TRUE(b.inside(face)) << "@" << ppu << ": \"" << t->text << "\" " << b << " leaves " << holder->name << " "
+                                        << face;
+        }
+    });
+    EXPECT_GT(measured, 10) << "the menu's buttons and the gate's keys were found";
+}

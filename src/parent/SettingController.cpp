@@ -189,7 +189,10 @@ void SettingController::toggleMusic() {
 }
 
 void SettingController::setMusicText(const char* text) {
-    if (auto* t = musicText ? musicText->get<Text>() : nullptr) t->text = text;
+    if (auto* t = musicText ? musicText->get<Text>() : nullptr) {
+        t->text = text;
+        t->color = std::string(text) == "On" ? musicOnColor : musicOffColor;
+    }
 }
 
 void SettingController::OnParentGateReturn(const Value& data) {

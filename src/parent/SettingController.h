@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Value.h"
 
@@ -39,6 +40,8 @@ public:
     std::string rateAppIdIos, rateAppIdWebLink;
     std::string AndroidMoreGamesLink, IosMoreGamesLink, WebLinkMoreGames;
     bool musicToggle = true;
+    // "On" and "Off" each in a colour of its own, so the state reads at a glance.
+    Color musicOnColor{26, 160, 70, 255}, musicOffColor{176, 62, 52, 255};
 
     // The publisher's fixed addresses, from its settings file.
     std::string likeUsLink;

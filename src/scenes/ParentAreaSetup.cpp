@@ -8,6 +8,7 @@
 #include "engine/Collider.h"
 #include "engine/InputField.h"
 #include "engine/ModalLayer.h"
+#include "engine/OnTopmostLayer.h"
 #include "engine/Place.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
@@ -36,24 +37,28 @@ struct MenuButton {
     int column, row;
 };
 const MenuButton kMenuButtons[] = {
-    {"CreditsButton", "credits", "Credits", 1, 0},      {"RateUsButton", "rateme", "Rate us", 0, 1},
+    {"CreditsButton", "credits", "Credits", 1, 0},      {"RateUsButton", "rateme", "Rate us in the store", 0, 1},
     {"PrivacyButton", "privacy", "Privacy", 1, 1},      {"LikeUsButton", "likeus", "Like us", 2, 1},
     {"MoreGamesButton", "moregames", "More games", 0, 2}, {"OurAppsButton", "link", "Our apps", 1, 2},
     {"ContactUsButton", "contactus", "Contact us", 2, 2},
 };
 constexpr float kMenuColumns[3] = {-3.4f, 0.0f, 3.4f};
 constexpr float kMenuRows[3] = {1.15f, -0.35f, -1.85f};
-constexpr Vec2 kMenuButtonSize{3.1f, 1.1f};
+constexpr Vec2 kMenuButtonSize{3.1f, 1.3f};
+// Labels that say what a button does may take two lines.
+constexpr float kMenuLabelSize = 0.34f, kMenuLabelWrap = 2.2f;
 
 constexpr Vec2 kGearAt{8.15f, 4.25f};  // the top right corner, clear of the tiles and the owl
 
 GameObject* button(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
                    Vec2 size, int order, std::function<void()> onClick, const std::string& label = "",
-                   float labelSize = 0.4f) {
+                   float labelSize = 0.4f, float labelWrap = 0) {
     GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, size, order);
     Collider::box(*b, size);
     b->add<UiButton>(std::move(onClick));
-    if (!label.empty()) Place::text(w, name + "Label", b, at, label, labelSize, Look::kInk, order + 1);
+    // Two lines stand in the middle of the light face, above the button's thicker bottom rim.
+    Vec2 labelAt = labelWrap > 0 ? at + Vec2{0, size.y * 0.03f} : at;
+    if (!label.empty()) Place::text(w, name + "Label", b, labelAt, label, labelSize, Look::kInk, order + 1, true, labelWrap);
     return b;
 }
 
@@ -62,6 +67,14 @@ GameObject* roundButton(World& w, const std::string& name, GameObject* parent, V
     GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, {diameter, diameter}, order);
     Collider::circle(*b, diameter / 2);
     b->add<UiButton>(std::move(onClick));
+    return b;
+}
+
+// A pop-up's close button: shown only while its pop-up is the topmost one.
+GameObject* closeButton(World& w, const std::string& name, GameObject* parent, Vec2 at, int order,
+                        std::function<void()> onClick) {
+    GameObject* b = roundButton(w, name, parent, at, "close_button", 0.95f, order, std::move(onClick));
+    b->add<OnTopmostLayer>();
     return b;
 }
 
@@ -123,7 +136,7 @@ ParentLock* parentGate(World& w) {
            "Delete", 0.42f);
     button(w, "GateSubmitButton", panel, {0, -2.65f}, "button", {3.6f, 1.2f}, z + 2, [lock] { lock->checkYearBirth(); },
            "Continue", 0.46f);
-    roundButton(w, "GateCloseButton", panel, {4.3f, 3.85f}, "close_button", 0.95f, z + 3, [lock] { lock->closeTapped(); });
+    closeButton(w, "GateCloseButton", panel, {4.3f, 3.85f}, z + 3, [lock] { lock->closeTapped(); });
 
     lock->popUpPanel = panel;
     lock->textInput = field;
@@ -145,7 +158,7 @@ void ratePrompt(World& w) {
            "Rate", 0.48f);
     Place::text(w, "RateNote", panel, {0, -2.2f}, "Four or five stars open the store page; fewer open a mail to us.", 0.3f,
                 Look::kSoftInk, z + 2, false, 8.0f);
-    roundButton(w, "RateCloseButton", panel, {4.3f, 2.75f}, "close_button", 0.95f, z + 3, [rate] { rate->hideRatePopup(); });
+    closeButton(w, "RateCloseButton", panel, {4.3f, 2.75f}, z + 3, [rate] { rate->hideRatePopup(); });
     rate->RateUsPanel = panel;
     rate->fillStar = "images/star_full";
     rate->emptyStar = "images/star_empty";
@@ -194,6 +207,8 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
     menu->IosMoreGamesLink = publisher.moreGamesUrl;
     menu->WebLinkMoreGames = publisher.moreGamesUrl;
     menu->supportMail = publisher.supportMail;
+    menu->musicOnColor = Look::kRightAnswer;
+    menu->musicOffColor = Look::kSwitchedOff;
 
     roundButton(w, "SettingsButton", nullptr, kGearAt, "gear", 1.15f, 20, [menu] { menu->dropDownSettings(); });
 
@@ -201,8 +216,7 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
     GameObject* panel = popUp(w, "SettingsPanel", holder, kMenuLayer, z, {11.4f, 8.0f});
     menu->title_text = Place::text(w, "SettingsTitle", panel, {0, 3.0f}, "", 0.7f, Look::kBanner, z + 2);
     Place::text(w, "SettingsHeading", panel, {0, 2.25f}, "Settings", 0.42f, Look::kSoftInk, z + 2);
-    roundButton(w, "SettingsCloseButton", panel, {5.15f, 3.45f}, "close_button", 0.95f, z + 3,
-                [menu] { menu->BtnTapped("close"); });
+    closeButton(w, "SettingsCloseButton", panel, {5.15f, 3.45f}, z + 3, [menu] { menu->BtnTapped("close"); });
 
     // Music: its label, and the "On"/"Off" the menu keeps up to date.
     Vec2 musicAt{kMenuColumns[0], kMenuRows[0]};
@@ -213,10 +227,10 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
     for (const auto& b : kMenuButtons) {
         std::string btnName = b.btnName;
         button(w, b.object, panel, {kMenuColumns[b.column], kMenuRows[b.row]}, "button", kMenuButtonSize, z + 2,
-               [menu, btnName] { menu->BtnTapped(btnName); }, b.label);
+               [menu, btnName] { menu->BtnTapped(btnName); }, b.label, kMenuLabelSize, kMenuLabelWrap);
     }
     button(w, "StarsButton", panel, {kMenuColumns[2], kMenuRows[0]}, "button", kMenuButtonSize, z + 2,
-           [menu] { menu->openRatePrompt(); }, "Give stars");
+           [menu] { menu->openRatePrompt(); }, "Tell us how we did", kMenuLabelSize, kMenuLabelWrap);
     Place::text(w, "SettingsNote", panel, {0, -3.0f}, "Links that leave the game ask for a grown-up's year of birth.", 0.3f,
                 Look::kSoftInk, z + 2, false, 10.0f);
     menu->setting = panel;
