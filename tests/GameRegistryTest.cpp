@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameScene.h"
+#include "engine/AudioClip.h"
 #include "engine/Text.h"
 #include "quiz/CalculatorScript.h"
 #include "quiz/GameRegistry.h"
@@ -78,6 +79,16 @@ TEST(GameRegistry, EachRowMakesItsOwnGameAndItsAnswerObjectsCarryItsKey) {
         collect(*game->groupObject.get());
         EXPECT_FALSE(keys.empty());
         for (const std::string& key : keys) EXPECT_EQ(key, row.key);
+    }
+}
+
+// A row's introduction clip is a sound the game has: a misspelt one would leave the start of the
+// game silent.
+TEST(GameRegistry, EveryRowsIntroductionClipLoads) {
+    for (const MiniGame& row : GameRegistry::games()) {
+        auto clip = AudioClip::load(std::string("audio/questions/") + row.clip);
+        ASSERT_NE(clip, nullptr) << row.className << ": " << row.clip;
+        EXPECT_GT(clip->length, 0.05) << row.className;
     }
 }
 
