@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuizGame.h"
-#include "speech/FliteSynthesizer.h"
+#include "engine/sdl/FliteSynthesizer.h"
 
 namespace {
 constexpr int64_t kTicks = 639336132000000000LL;

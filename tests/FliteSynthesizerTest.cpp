@@ -14,7 +14,7 @@
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "speech/FliteSynthesizer.h"
+#include "engine/sdl/FliteSynthesizer.h"
 
 namespace {
 // Polls the way a frame loop would, until the line is made or a generous limit passes.

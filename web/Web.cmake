@@ -22,7 +22,7 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
 # Downloads go through the browser's fetch instead of libcurl; the driver only answers the page's
 # look-only questions (its tests ask them); speech on the page is the browser's own.
 list(FILTER web_sources EXCLUDE REGEX "src/engine/DownloadCurl\\.cpp$")
-list(FILTER web_sources EXCLUDE REGEX "src/speech/Flite.*\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "src/engine/sdl/Flite.*\\.cpp$")
 list(APPEND web_sources src/web_main.cpp)
 
 # The page's sounds: Ogg Opus made from the same WAV files, the list of them and the "start"

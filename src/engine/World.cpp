@@ -13,8 +13,8 @@
 #include "engine/ModalLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "speech/SpeechSynthesizer.h"
-#include "speech/TimedSpeech.h"
+#include "engine/SpeechSynthesizer.h"
+#include "engine/TimedSpeech.h"
 
 namespace {
 World* currentWorld = nullptr;

@@ -12,7 +12,7 @@
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "speech/ReadingNormalizer.h"
-#include "speech/SpeechSynthesizer.h"
+#include "engine/SpeechSynthesizer.h"
 
 namespace {
 // What the common prompt clip says: an instruction that says no more is not read again.

@@ -14,9 +14,9 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #ifdef __EMSCRIPTEN__
-#include "speech/SpeechSynthesizer.h"
+#include "engine/SpeechSynthesizer.h"
 #else
-#include "speech/FliteSynthesizer.h"
+#include "engine/sdl/FliteSynthesizer.h"
 #endif
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SdlWorldRenderer.h"

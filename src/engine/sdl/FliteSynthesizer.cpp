@@ -1,4 +1,4 @@
-#include "speech/FliteSynthesizer.h"
+#include "engine/sdl/FliteSynthesizer.h"
 
 #include <flite/flite.h>
 

@@ -1,4 +1,4 @@
-#include "speech/TimedSpeech.h"
+#include "engine/TimedSpeech.h"
 
 #include "engine/AudioClip.h"
 

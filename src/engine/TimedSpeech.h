@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "speech/SpeechSynthesizer.h"
+#include "engine/SpeechSynthesizer.h"
 
 // The headless world's speech: each line is ready at once, silent, and lasts as long as the voice
 // would take to say it at its pace. Virtual time and the driver stay exact and repeatable, which a
