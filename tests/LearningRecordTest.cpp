@@ -16,6 +16,7 @@
 #include "engine/SaveStore.h"
 #include "learning/Learning.h"
 #include "learning/LearningRecord.h"
+#include "learning/ProgressReport.h"
 #include "GameScene.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +110,7 @@ TEST(LearningRecord, AFirstVersionFileIsMigratedWithItsAnswersKept) {
            "PRAGMA user_version = 1;");
     LearningRecord r;
     r.open(path);
-    EXPECT_EQ(r.schemaVersion(), 2);
+    EXPECT_EQ(r.schemaVersion(), LearningRecord::kSchemaVersion);
     ASSERT_EQ(r.answers(1).size(), 1u);
     EXPECT_EQ(r.answers(1)[0].item, "I ran.");
     EXPECT_EQ(r.answers(3)[0].answer, "5");
@@ -121,6 +122,14 @@ TEST(LearningRecord, AFirstVersionFileIsMigratedWithItsAnswersKept) {
     EXPECT_EQ(profiles[0].id, 1);
     EXPECT_EQ(profiles[1].id, 3);
     EXPECT_EQ(profiles[1].picture, "owl");
+    // The running totals start from the old answers.
+    ProgressReport one = ProgressReport::build(r, 1, 100);
+    EXPECT_EQ(one.questions, 1);
+    ASSERT_EQ(one.families.size(), 1u);
+    EXPECT_EQ(one.families[0].firstTry, 1);
+    ProgressReport three = ProgressReport::build(r, 3, 100);
+    ASSERT_EQ(three.mostMissed.size(), 1u);
+    EXPECT_EQ(three.mostMissed[0].item, "12");
     EXPECT_EQ(r.integrity(), "ok");
 }
 

@@ -172,6 +172,7 @@ void Learning::visitStarted(const std::string& family) {
 void Learning::visitEnded() {
     if (session_ > 0) record_.endSession(session_, now());
     session_ = 0;
+    record_.checkpoint();
     visitFamily_.clear();
 }
 

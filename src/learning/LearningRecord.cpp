@@ -36,7 +36,8 @@ void bindText(sqlite3_stmt* s, int i, const std::string& text) {
     sqlite3_bind_text(s, i, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
 }
 
-enum Slot { kAddAnswer, kBeginSession, kEndSession, kLastAnswers };
+enum Slot { kAddAnswer, kBeginSession, kEndSession, kLastAnswers, kItemTotals, kDayTotals };
+constexpr int64_t kTicksPerDay = 864000000000LL;
 
 // The page's data folder lives in memory and is written back to IndexedDB on request; a database
 // changes in place, so each commit asks for it.
@@ -64,6 +65,17 @@ const std::vector<const char*>& LearningRecord::migrations() {
         "CREATE INDEX answers_by_profile ON answers(profile, id);"
         "CREATE INDEX answers_by_item ON answers(profile, game, item);"
         "CREATE INDEX sessions_by_profile ON sessions(profile, start);",
+        // 2 -> 3: running totals per item and per day, kept with each answer, so the progress
+        // page reads a few hundred rows however long the record grows.
+        "CREATE TABLE item_stats(profile INTEGER NOT NULL, game TEXT NOT NULL, item TEXT NOT NULL,"
+        " family TEXT NOT NULL, asked INTEGER NOT NULL, first_right INTEGER NOT NULL,"
+        " misses INTEGER NOT NULL, last_miss INTEGER NOT NULL, PRIMARY KEY(profile, game, item)) WITHOUT ROWID;"
+        "CREATE TABLE day_stats(profile INTEGER NOT NULL, day INTEGER NOT NULL, questions INTEGER NOT NULL,"
+        " PRIMARY KEY(profile, day)) WITHOUT ROWID;"
+        "INSERT INTO item_stats SELECT profile, game, item, MAX(family), SUM(tries = 1), SUM(tries = 1 AND right),"
+        " SUM(NOT right), MAX(CASE WHEN right THEN 0 ELSE id END) FROM answers GROUP BY profile, game, item;"
+        "INSERT INTO day_stats SELECT profile, at / 864000000000, SUM(tries = 1) FROM answers"
+        " GROUP BY profile, at / 864000000000;",
     };
     return steps;
 }
@@ -179,11 +191,15 @@ void LearningRecord::open(const std::string& path) {
                 Query wal(db_, "PRAGMA journal_mode = WAL");
                 walOn = wal.row() && wal.text(0) == "wal";
             }
-            if (!walOn || !exec("PRAGMA synchronous = NORMAL") || !migrate()) {
+            // The log is folded back into the file between visits (checkpoint()), not in the middle
+            // of an answer; the automatic fold stays only as a bound for a very long visit.
+            if (!walOn || !exec("PRAGMA synchronous = NORMAL") || !exec("PRAGMA wal_autocheckpoint = 10000") ||
+                !migrate()) {
                 Log::line("learning record cannot be written in " + path + "; this visit's answers are kept in memory only");
                 close();
             } else {
                 onDisk_ = true;
+                checkpoint();
             }
         } else {
             Log::line("learning record cannot be opened at " + path + "; this visit's answers are kept in memory only");
@@ -193,6 +209,11 @@ void LearningRecord::open(const std::string& path) {
         sqlite3_open(":memory:", &db_);
         migrate();
     }
+}
+
+void LearningRecord::checkpoint() {
+    if (db_ && onDisk_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    committed();
 }
 
 sqlite3_stmt* LearningRecord::statement(int slot, const char* sql) {
@@ -216,7 +237,7 @@ void LearningRecord::add(const Answer& a, int64_t session) {
     sqlite3_stmt* s = statement(kAddAnswer,
                                 "INSERT INTO answers(profile, at, family, game, item, answer, right, tries, seconds,"
                                 " heard_again) VALUES(?,?,?,?,?,?,?,?,?,?)");
-    if (!s) return writeFailed("an answer");
+    if (!s || !exec("BEGIN")) return writeFailed("an answer");
     sqlite3_bind_int(s, 1, a.profile);
     sqlite3_bind_int64(s, 2, a.at);
     bindText(s, 3, a.family);
@@ -227,12 +248,42 @@ void LearningRecord::add(const Answer& a, int64_t session) {
     sqlite3_bind_int(s, 8, a.tries);
     sqlite3_bind_double(s, 9, a.seconds);
     sqlite3_bind_int(s, 10, a.heardAgain ? 1 : 0);
-    if (session > 0) exec("BEGIN");
-    if (sqlite3_step(s) != SQLITE_DONE) writeFailed("an answer");
+    bool ok = sqlite3_step(s) == SQLITE_DONE;
+    const int64_t id = sqlite3_last_insert_rowid(db_);
     sqlite3_reset(s);
-    if (session > 0) {
-        endSession(session, a.at);
-        if (!exec("COMMIT")) exec("ROLLBACK");
+    // A question counts once, at its first answer.
+    const bool first = a.tries <= 1;
+    if (sqlite3_stmt* t = ok ? statement(kItemTotals,
+                                         "INSERT INTO item_stats VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"
+                                         " ON CONFLICT(profile, game, item) DO UPDATE SET family = excluded.family,"
+                                         " asked = asked + excluded.asked, first_right = first_right + excluded.first_right,"
+                                         " misses = misses + excluded.misses, last_miss = MAX(last_miss, excluded.last_miss)")
+                             : nullptr) {
+        sqlite3_bind_int(t, 1, a.profile);
+        bindText(t, 2, a.game);
+        bindText(t, 3, a.item);
+        bindText(t, 4, a.family);
+        sqlite3_bind_int(t, 5, first ? 1 : 0);
+        sqlite3_bind_int(t, 6, first && a.right ? 1 : 0);
+        sqlite3_bind_int(t, 7, a.right ? 0 : 1);
+        sqlite3_bind_int64(t, 8, a.right ? 0 : id);
+        ok = sqlite3_step(t) == SQLITE_DONE;
+        sqlite3_reset(t);
+    }
+    if (sqlite3_stmt* t = ok && first ? statement(kDayTotals,
+                                                  "INSERT INTO day_stats VALUES(?1, ?2, 1) ON CONFLICT(profile, day)"
+                                                  " DO UPDATE SET questions = questions + 1")
+                                      : nullptr) {
+        sqlite3_bind_int(t, 1, a.profile);
+        sqlite3_bind_int64(t, 2, a.at / kTicksPerDay);
+        ok = sqlite3_step(t) == SQLITE_DONE;
+        sqlite3_reset(t);
+    }
+    if (ok && session > 0) endSession(session, a.at);
+    if (!ok || !exec("COMMIT")) {
+        writeFailed("an answer");
+        exec("ROLLBACK");
+        return;
     }
     committed();
 }
@@ -305,11 +356,15 @@ std::vector<Session> LearningRecord::sessions(int profile) {
 
 void LearningRecord::forget(int profile) {
     if (!db_) return;
-    for (const char* sql : {"DELETE FROM answers WHERE profile = ?", "DELETE FROM sessions WHERE profile = ?"}) {
+    const bool own = sqlite3_get_autocommit(db_) != 0;
+    if (own) exec("BEGIN");
+    for (const char* sql : {"DELETE FROM answers WHERE profile = ?", "DELETE FROM sessions WHERE profile = ?",
+                            "DELETE FROM item_stats WHERE profile = ?", "DELETE FROM day_stats WHERE profile = ?"}) {
         Query q(db_, sql);
         sqlite3_bind_int(q.s, 1, profile);
         if (!q.run()) writeFailed("a deletion");
     }
+    if (own) exec("COMMIT");
     committed();
 }
 

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 // answer being written.
 class LearningRecord {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // The steps from an empty database (version 0) up to kSchemaVersion; step i takes version i to
     // i + 1. Old steps never change: a file of any version comes up through the same path.
     static const std::vector<const char*>& migrations();
@@ -49,6 +49,9 @@ public:
     void updateProfile(const Profile& profile);
     void removeProfile(int id);  // with its answers and sessions
 
+    // Folds the write-ahead log into the file: at open and when a visit ends, never mid-answer.
+    void checkpoint();
+
     // The result of SQLite's integrity check ("ok" when sound).
     std::string integrity();
     // For reports that add up the record in SQL; null when closed.
@@ -67,6 +70,6 @@ private:
     sqlite3* db_ = nullptr;
     bool onDisk_ = false;
     bool writeLogged_ = false;
-    static constexpr int kStatements = 4;
+    static constexpr int kStatements = 6;
     sqlite3_stmt* statements_[kStatements] = {};
 };

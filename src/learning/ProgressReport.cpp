@@ -40,10 +40,10 @@ ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_
     r.secondsToday = secondsPlayed(db, profile, today * kTicksPerDay, now);
     r.secondsWeek = secondsPlayed(db, profile, (today - 6) * kTicksPerDay, now);
 
+    // The running totals kept with each answer (item_stats, day_stats).
     Query families(db,
-                   "SELECT family, SUM(tries = 1), SUM(tries = 1 AND right),"
-                   " COUNT(DISTINCT CASE WHEN tries = 1 AND right THEN game || char(10) || item END)"
-                   " FROM answers WHERE profile = ?1 GROUP BY family ORDER BY family");
+                   "SELECT family, SUM(asked), SUM(first_right), SUM(first_right > 0) FROM item_stats"
+                   " WHERE profile = ?1 GROUP BY family ORDER BY family");
     families.bind(1, profile);
     while (families.row()) {
         Family f{families.text(0), sqlite3_column_int(families.s, 1), sqlite3_column_int(families.s, 2),
@@ -52,20 +52,17 @@ ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_
         if (f.questions > 0) r.families.push_back(f);
     }
 
-    Query days(db,
-               "SELECT at / ?2 AS day, SUM(tries = 1) FROM answers WHERE profile = ?1 AND at >= ?3"
-               " GROUP BY day");
+    Query days(db, "SELECT day, questions FROM day_stats WHERE profile = ?1 AND day > ?2");
     days.bind(1, profile);
-    days.bind(2, kTicksPerDay);
-    days.bind(3, (today - kDays + 1) * kTicksPerDay);
+    days.bind(2, today - kDays);
     while (days.row()) {
         const int64_t back = today - sqlite3_column_int64(days.s, 0);
         if (back >= 0 && back < kDays) r.perDay[size_t(kDays - 1 - back)] = sqlite3_column_int(days.s, 1);
     }
 
     Query missed(db,
-                 "SELECT game, item, COUNT(*) AS misses FROM answers WHERE profile = ?1 AND NOT right"
-                 " GROUP BY game, item ORDER BY misses DESC, MAX(id) DESC LIMIT ?2");
+                 "SELECT game, item, misses FROM item_stats WHERE profile = ?1 AND misses > 0"
+                 " ORDER BY misses DESC, last_miss DESC LIMIT ?2");
     missed.bind(1, profile);
     missed.bind(2, kMostMissed);
     while (missed.row()) r.mostMissed.push_back({missed.text(0), missed.text(1), sqlite3_column_int(missed.s, 2), ""});
