@@ -250,7 +250,7 @@ TEST(DriverSession, SoundsGiveTheWordsOfTheReadQuestionAndKeysPressTheKeypad) {
             if (sound.contains("text")) said = sound["text"];
         }
     // The first question of the family: its introduction, the prompt, then the task as shown.
-    EXPECT_EQ(voice, (std::vector<std::string>{"audio/questions/multiply", "audio/questions/tap-the-correct-answer",
+    EXPECT_EQ(voice, (std::vector<std::string>{"audio/questions/multiply", "audio/questions/fill-the-boxes",
                                                "speech"}));
     EXPECT_EQ(said, s.answers[3]["instruction"]);
     for (size_t k : {4u, 5u, 7u, 8u}) EXPECT_EQ(s.answers[k], (json{{"taken", true}})) << s.raw[k];

@@ -9,6 +9,7 @@
 #include "app/Messages.h"
 #include "engine/AudioClip.h"
 #include "engine/Text.h"
+#include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/QuizGame.h"
 
@@ -61,7 +62,7 @@ TEST(HearTheChoices, EveryWordGameReadsItsChoicesAfterTheQuestion) {
         game->SetupQuestion();
         s.advance(0.05);
         s.world().takeSounds();
-        s.advance(AudioClip::load("audio/questions/tap-the-correct-answer")->length + 0.1);
+        s.advance(AudioClip::load(std::string("audio/questions/") + GameRegistry::byClass(g.name)->prompt)->length + 0.1);
         const std::vector<std::string> said = spokenLines(s.world());
         ASSERT_EQ(said.size(), 1u);
         const std::vector<std::string> labels = labelsInReadingOrder(*game);

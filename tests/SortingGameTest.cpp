@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SortingTestScene.h"
+#include "quiz/GameRegistry.h"
 #include "app/Messages.h"
 #include "engine/Animator.h"
 #include "games/sorting/AnimalGroup.h"
@@ -234,11 +235,11 @@ TEST(SortingGame, SetupWritesTheLinesHidesThePanelWhereItShouldAndHangsEverythin
             EXPECT_EQ(touch->answerNumber, g->question().answer[size_t(i)]);
             EXPECT_EQ(NewTouch::routeFor(touch->currentGame), std::string(t.name));
         }
-        // The common prompt, once.
+        // The game's prompt, once.
         EXPECT_EQ(count(sc.s.sounds(), "audio/questions/"), 0) << "nothing is read after the first frame";
         sc.s.advance(3);
         g->SetupQuestion();
-        EXPECT_EQ(count(sc.s.sounds(), "audio/questions/tap-the-correct-answer"), 1);
+        EXPECT_EQ(count(sc.s.sounds(), std::string("audio/questions/") + GameRegistry::byClass(t.name)->prompt), 1);
         sc.s.advance(0.1);
         int groups = 0;
         sc.s.world().forEachObject([&](GameObject& o) { groups += o.name == "groupObject" && !o.destroyed(); });

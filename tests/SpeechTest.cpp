@@ -2,6 +2,8 @@
 // after the introduction on the first question of a family), and saying it again on request.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,26 @@
 #include "speech/ReadingNormalizer.h"
 
 namespace {
+// The first words of every question say what the child does: one tap, several, a drag, a match
+// of two, typing on the keypad.
+const std::map<std::string, std::string> kPromptOf = {
+    {"AnimalGroup", "tap-every-right-answer"}, {"FoodGroup", "tap-every-right-answer"},
+    {"Vocabulary", "tap-every-right-answer"},  {"OddEven", "tap-every-right-answer"},
+    {"Factors", "tap-every-right-answer"},     {"InDecrease", "drag-the-numbers"},
+    {"AddSubtract", "match-the-pairs"},        {"MultiDivision", "match-the-pairs"},
+    {"NextNumberGame", "type-the-answer"},     {"Multiplication", "fill-the-boxes"},
+    {"ContextClues", "tap-the-correct-answer"}, {"PeriodicTable", "tap-the-correct-answer"},
+    {"ScienceDictionary", "tap-the-correct-answer"}, {"DictionaryGame", "tap-the-correct-answer"},
+    {"PartOfSpeech1", "tap-the-correct-answer"}, {"PartOfSpeech2", "tap-the-correct-answer"},
+    {"Tenses", "tap-the-correct-answer"},      {"SmallOddEven", "tap-the-correct-answer"},
+    {"Percentage1", "tap-the-correct-answer"}, {"Percentage2", "tap-the-correct-answer"}};
+std::string promptOf(const std::string& game) { return "audio/questions/" + kPromptOf.at(game); }
+bool isPrompt(const std::string& clip) {
+    for (auto& [game, prompt] : kPromptOf)
+        if (clip == "audio/questions/" + prompt) return true;
+    return false;
+}
+
 // The spoken lines (synthesized, not recorded clips) started since the last call.
 std::vector<std::string> spokenLines(World& w) {
     std::vector<std::string> out;
@@ -124,8 +146,8 @@ TEST(SpokenQuestion, EveryGameReadsItsQuestionAsShownAfterThePrompt) {
                             std::to_string(n->numList[2]) + ", ___";
 
         // At the start only the prompt; the question follows once the prompt has been said.
-        EXPECT_EQ(voiceClips(s.world()), std::vector<std::string>{"audio/questions/tap-the-correct-answer"});
-        s.advance(AudioClip::load("audio/questions/tap-the-correct-answer")->length);
+        EXPECT_EQ(voiceClips(s.world()), std::vector<std::string>{promptOf(row.className)});
+        s.advance(AudioClip::load(promptOf(row.className))->length);
         std::vector<std::string> said = spokenLines(s.world());
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0], QuestionAnswerAudio::in(s.world())->spokenLine);
@@ -176,9 +198,9 @@ TEST(SpokenQuestion, IntroductionOnlyOnTheFirstQuestionOfAChosenFamily) {
         if (c.intro) {
             EXPECT_EQ(first[0], c.intro);
             ASSERT_GE(first.size(), 2u);
-            EXPECT_EQ(first[1], "audio/questions/tap-the-correct-answer");
+            EXPECT_TRUE(isPrompt(first[1])) << first[1];
         } else {
-            EXPECT_EQ(first[0], "audio/questions/tap-the-correct-answer");
+            EXPECT_TRUE(isPrompt(first[0])) << first[0];
         }
 
         // Later questions: only the prompt and the line, however many come.
@@ -190,7 +212,7 @@ TEST(SpokenQuestion, IntroductionOnlyOnTheFirstQuestionOfAChosenFamily) {
             s.advance(6);
             std::vector<std::string> clips = voiceClips(s.world());
             ASSERT_FALSE(clips.empty());
-            EXPECT_EQ(clips[0], "audio/questions/tap-the-correct-answer") << "question " << q + 2;
+            EXPECT_TRUE(isPrompt(clips[0])) << clips[0] << ", question " << q + 2;
             for (size_t k = 1; k < clips.size(); ++k) EXPECT_NE(clips[k].rfind("audio/questions/", 0), 0u) << clips[k];
         }
     }

@@ -48,7 +48,9 @@ import sys
 # Every other family is fetched the first time one of its sounds is loaded: praise when a game
 # scene opens, a game's introduction when its family is chosen, the music behind the level screen.
 START = {"audio/fx/pop", "audio/fx/correct", "audio/fx/wrong", "audio/intro/welcome",
-         "audio/questions/tap-the-correct-answer"}
+         "audio/questions/tap-the-correct-answer", "audio/questions/tap-every-right-answer",
+         "audio/questions/drag-the-numbers", "audio/questions/match-the-pairs",
+         "audio/questions/type-the-answer", "audio/questions/fill-the-boxes"}
 
 
 def family(resource):

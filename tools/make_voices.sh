@@ -26,6 +26,11 @@ say() { # say <relative path without .wav> <text>
 
 # Game instructions and introductions
 say questions/tap-the-correct-answer "Tap the correct answer."
+say questions/tap-every-right-answer "Tap all the right answers."
+say questions/drag-the-numbers   "Drag each number to its place."
+say questions/match-the-pairs    "Tap two that have the same answer."
+say questions/type-the-answer    "Type the answer, then tap Enter."
+say questions/fill-the-boxes     "Tap a box, type its number, then tap Enter."
 say questions/context-clues      "Let's find the missing word! Use the clues to help you."
 say questions/dictionary         "Let's learn what words mean!"
 say questions/parts-of-speech    "Let's find out what job each word does!"

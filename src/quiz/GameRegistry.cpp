@@ -56,27 +56,27 @@ const std::vector<MiniGame>& GameRegistry::games() {
     // neighbouring slots of each layout; labels are sized so the longest entry of each game fits.
     // clang-format off
     static const std::vector<MiniGame> rows = {
-        // class             key                  family           clip                  made by                                   answer size     label
-        {"AnimalGroup",       "animalgroup",       &kAnimals,       "animal-groups",      sortingButtons<AnimalGroup>,              {kGroupButton,  kGroupLabel}},
-        {"ContextClues",      "contextclues",      &kContextClues,  "context-clues",      answerButtons<ContextClues>,              {{3.4f, 1.19f}, Look::kLabelSize}},
-        {"Vocabulary",        "vocabulary",        &kVocabulary,    "vocabulary",         vocabulary,                               {{2.5f, 0.96f}, Look::kLabelSize}},
-        {"Multiplication",    "multiplication",    &kTimesTable,    "multiply",           multiplication,                           {}},
-        {"FoodGroup",         "foodgroup",         &kFoods,         "food-groups",        sortingButtons<FoodGroup>,                {kGroupButton,  kGroupLabel}},
-        {"DictionaryGame",    "dictionarygame",    &kDictionary,    "dictionary",         answerButtons<DictionaryGame>,            {{3.4f, 1.19f}, Look::kLabelSize}},
-        {"AddSubtract",       "addsubtract",       &kAddSubtract,   "add-subtract",       addSubtract,                              {}},
-        {"MultiDivision",     "multidivision",     &kMultiDivide,   "multiply-divide",    multiDivision,                            {}},
-        {"PeriodicTable",     "periodictable",     &kPeriodicTable, "periodic-table",     answerButtons<PeriodicTable>,             {{3.6f, 1.26f}, 0.56f}},
-        {"PartOfSpeech1",     "partsfspeech1",     &kSpeech,        "parts-of-speech",    answerButtons<PartOfSpeech1>,             {{3.6f, 1.26f}, Look::kLabelSize}},
-        {"PartOfSpeech2",     "partsfspeech2",     &kSpeech,        "parts-of-speech",    answerButtons<PartOfSpeech2>,             {{3.2f, 1.12f}, Look::kLabelSize}},
-        {"InDecrease",        "indecrease",        &kNumbers,       "numbers",            inDecrease,                               {kSortCircle,   0.5f}},
-        {"NextNumberGame",    "nextnumbergame",    &kNumbers,       "numbers",            nextNumbers,                              {}},
-        {"OddEven",           "oddeven",           &kNumbers,       "numbers",            sortingCircles<OddEven>,                  {kSortCircle,   0.5f}},
-        {"SmallOddEven",      "smalloddeven",      &kNumbers,       "numbers",            answerCircles<SmallOddEven, kItemOrder>,  {{1.5f, 1.5f},  kCircleLabel}},
-        {"Percentage1",       "percentage1",       &kPercentages,   "percentage",         answerCircles<Percentage1>,               {{1.95f, 1.95f}, kCircleLabel}},
-        {"Percentage2",       "percentage2",       &kPercentages,   "percentage",         answerCircles<Percentage2>,               {{1.95f, 1.95f}, kCircleLabel}},
-        {"ScienceDictionary", "sciencedictionary", &kScience,       "science-dictionary", answerButtons<ScienceDictionary>,         {{4.2f, 1.47f}, 0.36f}},
-        {"Tenses",            "tenses",            &kTenses,        "tenses",             answerButtons<Tenses>,                    {{4.4f, 1.3f},  0.3f}},
-        {"Factors",           "factors",           &kFactors,       "factors",            factors,                                  {kSortCircle,   0.5f}},
+        // class             key                  family           clip                   prompt                    made by                                   answer size     label
+        {"AnimalGroup",       "animalgroup",       &kAnimals,       "animal-groups",       "tap-every-right-answer", sortingButtons<AnimalGroup>,              {kGroupButton,  kGroupLabel}},
+        {"ContextClues",      "contextclues",      &kContextClues,  "context-clues",       "tap-the-correct-answer", answerButtons<ContextClues>,              {{3.4f, 1.19f}, Look::kLabelSize}},
+        {"Vocabulary",        "vocabulary",        &kVocabulary,    "vocabulary",          "tap-every-right-answer", vocabulary,                               {{2.5f, 0.96f}, Look::kLabelSize}},
+        {"Multiplication",    "multiplication",    &kTimesTable,    "multiply",            "fill-the-boxes",         multiplication,                           {}},
+        {"FoodGroup",         "foodgroup",         &kFoods,         "food-groups",         "tap-every-right-answer", sortingButtons<FoodGroup>,                {kGroupButton,  kGroupLabel}},
+        {"DictionaryGame",    "dictionarygame",    &kDictionary,    "dictionary",          "tap-the-correct-answer", answerButtons<DictionaryGame>,            {{3.4f, 1.19f}, Look::kLabelSize}},
+        {"AddSubtract",       "addsubtract",       &kAddSubtract,   "add-subtract",        "match-the-pairs",        addSubtract,                              {}},
+        {"MultiDivision",     "multidivision",     &kMultiDivide,   "multiply-divide",     "match-the-pairs",        multiDivision,                            {}},
+        {"PeriodicTable",     "periodictable",     &kPeriodicTable, "periodic-table",      "tap-the-correct-answer", answerButtons<PeriodicTable>,             {{3.6f, 1.26f}, 0.56f}},
+        {"PartOfSpeech1",     "partsfspeech1",     &kSpeech,        "parts-of-speech",     "tap-the-correct-answer", answerButtons<PartOfSpeech1>,             {{3.6f, 1.26f}, Look::kLabelSize}},
+        {"PartOfSpeech2",     "partsfspeech2",     &kSpeech,        "parts-of-speech",     "tap-the-correct-answer", answerButtons<PartOfSpeech2>,             {{3.2f, 1.12f}, Look::kLabelSize}},
+        {"InDecrease",        "indecrease",        &kNumbers,       "numbers",             "drag-the-numbers",       inDecrease,                               {kSortCircle,   0.5f}},
+        {"NextNumberGame",    "nextnumbergame",    &kNumbers,       "numbers",             "type-the-answer",        nextNumbers,                              {}},
+        {"OddEven",           "oddeven",           &kNumbers,       "numbers",             "tap-every-right-answer", sortingCircles<OddEven>,                  {kSortCircle,   0.5f}},
+        {"SmallOddEven",      "smalloddeven",      &kNumbers,       "numbers",             "tap-the-correct-answer", answerCircles<SmallOddEven, kItemOrder>,  {{1.5f, 1.5f},  kCircleLabel}},
+        {"Percentage1",       "percentage1",       &kPercentages,   "percentage",          "tap-the-correct-answer", answerCircles<Percentage1>,               {{1.95f, 1.95f}, kCircleLabel}},
+        {"Percentage2",       "percentage2",       &kPercentages,   "percentage",          "tap-the-correct-answer", answerCircles<Percentage2>,               {{1.95f, 1.95f}, kCircleLabel}},
+        {"ScienceDictionary", "sciencedictionary", &kScience,       "science-dictionary",  "tap-the-correct-answer", answerButtons<ScienceDictionary>,         {{4.2f, 1.47f}, 0.36f}},
+        {"Tenses",            "tenses",            &kTenses,        "tenses",              "tap-the-correct-answer", answerButtons<Tenses>,                    {{4.4f, 1.3f},  0.3f}},
+        {"Factors",           "factors",           &kFactors,       "factors",             "tap-every-right-answer", factors,                                  {kSortCircle,   0.5f}},
     };
     // clang-format on
     return rows;

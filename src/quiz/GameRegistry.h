@@ -31,6 +31,9 @@ struct MiniGame {
     const char* key;           // the currentGame key its answer objects carry
     const GameFamily* family;  // families of several games draw among them with equal odds
     const char* clip;          // its introduction: "audio/questions/" + clip
+    // What the child does, said at the start of every question: "audio/questions/" + prompt
+    // ("tap-the-correct-answer" for one tap; dragging, typing or several taps have their own).
+    const char* prompt;
     // Puts the game on "GameManager" with its templates and the scene values of its row.
     QuizGame* (*make)(GameObject& gameManager, const MiniGame& row);
     GameSceneValues scene;

@@ -42,7 +42,7 @@ void QuestionAnswerAudio::awake() {
     if (!SingleInstance<QuestionAnswerAudio>::claim(this, Keep::WithScene)) return;
     audioPlayer = get<AudioSource>();
     // Read the clips' headers while the scene loads rather than in the middle of a question.
-    AudioClip::load("audio/questions/tap-the-correct-answer");
+    for (const MiniGame& game : GameRegistry::games()) AudioClip::load(std::string("audio/questions/") + game.prompt);
     for (int n = 1; n <= 9; ++n) AudioClip::load("audio/positive/positive-" + std::to_string(n));
     for (int n = 1; n <= 11; ++n) AudioClip::load("audio/negative/negative-" + std::to_string(n));
 }
@@ -50,9 +50,11 @@ void QuestionAnswerAudio::awake() {
 void QuestionAnswerAudio::queQuestion(World& world, const std::string& type, const std::string&, const std::string&) {
     QuestionAnswerAudio* self = in(world);
     if (!self) return;
-    // Every mini-game starts with the common prompt; anything else queues nothing.
-    if (!GameRegistry::byClass(type)) return;
-    self->questionPart1 = AudioClip::load("audio/questions/tap-the-correct-answer");
+    // Every mini-game starts with the prompt of its row, saying what the child does; anything
+    // else queues nothing.
+    const MiniGame* game = GameRegistry::byClass(type);
+    if (!game) return;
+    self->questionPart1 = AudioClip::load(std::string("audio/questions/") + game->prompt);
     self->questionPart2 = self->questionPart3 = self->questionPart4 = self->questionPart5 = nullptr;
 }
 
