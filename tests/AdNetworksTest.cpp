@@ -11,6 +11,7 @@
 #include "ads/AdmobController.h"
 #include "ads/SuperAwesomeScript.h"
 #include "ads/local/AdCreativeTap.h"
+#include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
 #include "ads/local/LocalAdmobNetwork.h"
 #include "ads/local/LocalSuperAwesomeNetwork.h"
@@ -21,6 +22,7 @@
 #include "engine/ModalLayer.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "scenes/Scenes.h"
 
@@ -327,4 +329,32 @@ TEST(LocalSuperAwesome, OfflineNothingIsAskedForAndTestModeFollowsTheSetting) {
         EXPECT_TRUE(s.localSa->video().closeButton);
         EXPECT_TRUE(s.localSa->video().landscape);
     }
+}
+
+TEST(LocalAdInventory, TitlesAreCutBetweenCharactersAndANestedListIsRefused) {
+    struct Cut {
+        std::string text;
+        size_t chars;
+        std::string kept;
+    } cuts[] = {
+        {"Word Woods", 40, "Word Woods"},
+        {"A" + std::string(20, '\0') , 3, "A"},  // control characters are left out
+        {"Caf\xc3\xa9 Ol\xc3\xa9", 4, "Caf\xc3\xa9"},
+        {"\xf0\x9f\xa6\x89 Owl", 1, "\xf0\x9f\xa6\x89"},  // four bytes, one character
+        {"ab\xc3", 40, "ab"},                              // a character cut short by the sender
+        {"a\xff\xfe" "b\xc0\xaf" "c\xed\xa0\x80" "d", 40, "abcd"},  // not UTF-8: bytes, overlong, surrogate
+    };
+    for (auto& c : cuts) EXPECT_EQ(Utf8::prefix(c.text, c.chars), c.kept) << c.text;
+
+    // An inventory title of 60 two-byte letters after one plain one: 40 characters, whole.
+    std::string e;
+    for (int i = 0; i < 60; ++i) e += "\xc3\xa9";
+    const std::string list = R"({"interstitial": [{"file": "a.png", "title": "A)" + e + R"("}]})";
+    std::vector<LocalAdInventory::Creative> creatives;
+    std::string error;
+    ASSERT_TRUE(LocalAdInventory::read(list, "interstitial", creatives, error)) << error;
+    EXPECT_EQ(creatives[0].title, "A" + e.substr(0, 39 * 2));
+
+    const std::string deep = R"({"interstitial": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    EXPECT_FALSE(LocalAdInventory::read(deep, "interstitial", creatives, error));
 }

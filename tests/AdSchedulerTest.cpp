@@ -485,3 +485,33 @@ TEST(AdScheduler, TwoWorldsSideBySideKeepTheirOwnHooksAndAdTurns) {
     EXPECT_EQ(b.game->setups, setupsB + 1);
     EXPECT_EQ(a.game->setups, setupsA + 1);
 }
+
+TEST(AdScheduler, ASuperAwesomeFormatThatKeepsFailingToLoadIsAskedAgainAfterAGrowingPause) {
+    AdScene s;
+    s.begin();
+    s.online();
+    auto& video = s.saClient.videoFormat;
+    // Fails each time it is asked; the time to the next ask is the pause.
+    auto pauseAfterFailure = [&] {
+        size_t asked = video.loads.size();
+        video.fire(kVideo, SAEvent::adFailedToLoad);
+        double from = s.world.time();
+        while (video.loads.size() == asked && s.world.time() - from < 400) s.world.frame(0.05);
+        return s.world.time() - from;
+    };
+    const double expected[] = {2, 4, 8, 16, 32, 64, 128, 256, 300, 300};
+    for (double pause : expected) EXPECT_NEAR(pauseAfterFailure(), pause, 0.06);
+    EXPECT_TRUE(s.logged("adFailedToLoad for 30002"));
+
+    // A loaded ad starts the pauses over; the other format has pauses of its own.
+    video.fire(kVideo, SAEvent::adLoaded);
+    EXPECT_NEAR(pauseAfterFailure(), 2, 0.06);
+    EXPECT_DOUBLE_EQ(s.sa->interstitialRetry, SuperAwesomeScript::kFirstRetry);
+
+    // Offline when the pause ends: nothing is asked.
+    size_t asked = video.loads.size();
+    video.fire(kVideo, SAEvent::adFailedToLoad);
+    s.world.bus().send(nullptr, Msg::NetWorkCheck, false);
+    runFor(s.world, 10);
+    EXPECT_EQ(video.loads.size(), asked);
+}

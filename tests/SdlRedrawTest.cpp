@@ -359,3 +359,49 @@ TEST(SdlRedrawScene, PlayedThroughTheWindowMatchesWholePicturesEveryFrame) {
     s.tap(right);
     EXPECT_GT(check(1.5), 30) << "the answer's feedback";
 }
+
+// Text from outside (an ad network's title) is shrunk to its fit width when it is wider, on small
+// and big windows alike, and a line that fits is drawn as it is.
+TEST(SdlTextFit, ALineWiderThanItsFitWidthIsDrawnWithinItAndANarrowOneAsItIs) {
+    struct Case {
+        const char* text;
+        float fitWidth;
+        bool shrunk;
+    } cases[] = {
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 7.6f, true},
+        {"Ünïcödé Wörd Wöods — Ünïcödé Wörd Wöods", 7.6f, true},
+        {"Word Woods", 7.6f, false},
+    };
+    const std::pair<int, int> screens[] = {{640, 360}, {1920, 1080}};
+    for (auto& [sw, sh] : screens) {
+        const float ppu = float(sh) / 10;  // the picture is 10 units tall
+        for (auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(sw));
+            World w;
+            w.setScreenSize({float(sw), float(sh)});
+            Screen blank(sw, sh), drawn(sw, sh);
+            blank.draw(w, Redraw::Whole);
+            auto* t = w.create("Title")->add<Text>();
+            t->text = c.text;
+            t->size = 0.75f;
+            t->color = {255, 255, 255, 255};
+            t->fitWidth = c.fitWidth;
+            drawn.draw(w, Redraw::Whole);
+            auto before = blank.pixels(), after = drawn.pixels();
+            int left = sw, right = -1;
+            for (size_t i = 0; i < after.size(); ++i)
+                if (after[i] != before[i]) {
+                    left = std::min(left, int(i % size_t(sw)));
+                    right = std::max(right, int(i % size_t(sw)));
+                }
+            ASSERT_GE(right, left) << "the text is drawn";
+            const float width = float(right - left + 1) / ppu;
+            EXPECT_LE(width, c.fitWidth + 2 / ppu);
+            if (c.shrunk) {
+                EXPECT_GT(width, c.fitWidth * 0.9f) << "shrunk to the width, not below it";
+            } else {
+                EXPECT_LT(width, c.fitWidth * 0.7f);
+            }
+        }
+    }
+}

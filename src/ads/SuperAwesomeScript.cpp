@@ -1,5 +1,6 @@
 #include "ads/SuperAwesomeScript.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "ads/AdManager.h"
@@ -101,15 +102,15 @@ void SuperAwesomeScript::OnNetWorkCheck(const Value& available) {
 }
 
 void SuperAwesomeScript::OnInterstitialEvent(int placementId, SAEvent event) {
-    if (client) handle(client->interstitial(), placementId, event);
+    if (client) handle(client->interstitial(), interstitialRetry, placementId, event);
 }
 
 void SuperAwesomeScript::OnVideoEvent(int placementId, SAEvent event) {
-    if (client) handle(client->video(), placementId, event);
+    if (client) handle(client->video(), videoRetry, placementId, event);
 }
 
 // Both formats answer their events the same way.
-void SuperAwesomeScript::handle(SuperAwesome::Format& format, int placementId, SAEvent event) {
+void SuperAwesomeScript::handle(SuperAwesome::Format& format, double& retry, int placementId, SAEvent event) {
     const std::string placement = std::to_string(placementId);
     auto reload = [&] {
         if (IsNetworkAvail) format.load(placementId);
@@ -118,11 +119,14 @@ void SuperAwesomeScript::handle(SuperAwesome::Format& format, int placementId, S
         case SAEvent::adLoaded:
             Log::line("Ad loaded for " + placement);
             canShowAds = true;
+            retry = kFirstRetry;
             break;
         case SAEvent::adFailedToLoad:
             Log::line("adFailedToLoad for " + placement);
             canShowAds = false;
-            reload();
+            // Not at once: a network that keeps failing is asked less and less often.
+            startRoutine(retryLoad(&format, placementId, retry));
+            retry = std::min(retry * 2, kLongestRetry);
             break;
         case SAEvent::adShown:
             Log::line("adShown for " + placement);
@@ -145,6 +149,11 @@ void SuperAwesomeScript::handle(SuperAwesome::Format& format, int placementId, S
         case SAEvent::adEnded:
             break;
     }
+}
+
+Routine SuperAwesomeScript::retryLoad(SuperAwesome::Format* format, int placementId, double seconds) {
+    co_await wait(seconds);
+    if (IsNetworkAvail) format->load(placementId);
 }
 
 void SuperAwesomeScript::dump(nlohmann::json& out) const {

@@ -46,6 +46,13 @@ public:
     bool canShowAds = false;
     bool IsNetworkAvail = false;
 
+    // A format that keeps failing to load is asked again after a pause that doubles with each
+    // failure, up to the longest; a loaded ad starts it over.
+    static constexpr double kFirstRetry = 2;
+    static constexpr double kLongestRetry = 300;
+    double interstitialRetry = kFirstRetry, videoRetry = kFirstRetry;
+
 private:
-    void handle(SuperAwesome::Format& format, int placementId, SuperAwesome::SAEvent event);
+    void handle(SuperAwesome::Format& format, double& retry, int placementId, SuperAwesome::SAEvent event);
+    Routine retryLoad(SuperAwesome::Format* format, int placementId, double seconds);
 };

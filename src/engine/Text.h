@@ -19,6 +19,9 @@ public:
     bool wrap = false;
     float wrapWidth = 8.0f;
     Align align = Align::Center;
+    // When above 0, a line drawn wider than this many world units is shrunk to it (text from
+    // outside, whose length the layout cannot know).
+    float fitWidth = 0;
     int order = 0;
     bool visible = true;
 };

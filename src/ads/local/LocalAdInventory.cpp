@@ -4,6 +4,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/RemoteJson.h"
+#include "engine/Utf8.h"
+
 bool LocalAdInventory::safeFileName(const std::string& name) {
     auto dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot > 64) return false;
@@ -19,7 +22,7 @@ bool LocalAdInventory::safeFileName(const std::string& name) {
 bool LocalAdInventory::read(const std::string& text, const std::string& format, std::vector<Creative>& out,
                             std::string& error) {
     out.clear();
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    auto doc = RemoteJson::parse(text);
     if (doc.is_discarded() || !doc.is_object()) return error = "inventory is not a JSON object", false;
     auto list = doc.find(format);
     if (list == doc.end() || !list->is_array()) return error = "inventory has no \"" + format + "\" list", false;
@@ -31,7 +34,7 @@ bool LocalAdInventory::read(const std::string& text, const std::string& format, 
         if (!safeFileName(c.file)) return error = "inventory names a file it may not: " + c.file, false;
         auto field = [&item](const char* key) {
             auto v = item.find(key);
-            return v != item.end() && v->is_string() ? v->get<std::string>().substr(0, 40) : std::string();
+            return v != item.end() && v->is_string() ? Utf8::prefix(v->get<std::string>(), kMaxTextChars) : std::string();
         };
         c.title = field("title");
         c.tagline = field("tagline");

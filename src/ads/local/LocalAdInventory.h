@@ -20,4 +20,6 @@ bool safeFileName(const std::string& name);
 constexpr size_t kMaxListBytes = 64 * 1024;
 constexpr size_t kMaxCreativeBytes = 512 * 1024;
 constexpr int kMaxCreativeSide = 2048;
+// A title or tagline keeps this many characters; the ad screen fits what is left to its banner.
+constexpr size_t kMaxTextChars = 40;
 }  // namespace LocalAdInventory

@@ -18,6 +18,7 @@
 namespace {
 constexpr Vec2 kScreen{2 * Camera::kHalfWidth, 2 * Camera::kHalfHeight};
 constexpr Vec2 kCreativeSize{15.6f, 8.78f};  // 16:9, a frame of backdrop around it
+constexpr Vec2 kTitleBanner{8.4f, 1.68f};
 constexpr Vec2 kMarkAt{-Camera::kHalfWidth + 0.75f, Camera::kHalfHeight - 0.45f};
 constexpr Vec2 kCloseAt{Camera::kHalfWidth - 0.6f, Camera::kHalfHeight - 0.6f};
 constexpr Vec2 kCountdownAt{Camera::kHalfWidth - 1.7f, Camera::kHalfHeight - 0.6f};
@@ -72,9 +73,12 @@ void LocalAdScreen::build() {
     });
 
     if (!look.title.empty())
-        Place::sprite(w, "AdTitleBanner", root, {0, 3.0f}, "images/ad_title", {8.4f, 1.68f}, kOrder + 2);
-    Place::text(w, "AdTitle", root, {0, 3.3f}, look.title, 0.75f, Color{29, 36, 51, 255}, kOrder + 3);
-    Place::text(w, "AdTagline", root, {0, 2.6f}, look.tagline, 0.42f, Color{29, 36, 51, 255}, kOrder + 3);
+        Place::sprite(w, "AdTitleBanner", root, {0, 3.0f}, "images/ad_title", kTitleBanner, kOrder + 2);
+    // The network's texts are as long as it likes: each shrinks to its banner when wider.
+    Place::text(w, "AdTitle", root, {0, 3.3f}, look.title, 0.75f, Color{29, 36, 51, 255}, kOrder + 3)
+        ->get<Text>()->fitWidth = kTitleBanner.x - 0.8f;
+    Place::text(w, "AdTagline", root, {0, 2.6f}, look.tagline, 0.42f, Color{29, 36, 51, 255}, kOrder + 3)
+        ->get<Text>()->fitWidth = kTitleBanner.x - 0.8f;
 
     GameObject* mark = Place::sprite(w, "AdMark", root, kMarkAt, "images/ad_mark", {1.2f, 0.6f}, kOrder + 2);
     Place::text(w, "AdMarkText", mark, kMarkAt + Vec2{0, -0.02f}, "Ad", 0.38f, Color{40, 40, 40, 255}, kOrder + 3);

@@ -241,6 +241,10 @@ void SdlWorldRenderer::planText(const Item& item, uint64_t nowMs) {
     auto r = texts_.get(t.text, px, t.bold, wrapPx, centred, nowMs);
     // rendered at the unscaled size; a label shrinks with its button
     float w = float(r.width) * std::abs(item.scale.x), h = float(r.height) * std::abs(item.scale.y);
+    if (float fit = t.fitWidth * ppu; t.fitWidth > 0 && w > fit) {
+        h *= fit / w;
+        w = fit;
+    }
     Vec2 c = box_.toPixels(item.position);
     add(item, 0, {r.texture, Color{}, false, r.id}, {centred ? c.x - w / 2 : c.x, c.y - h / 2, w, h}, t.color, item.alpha,
         flipFor(item.scale));
