@@ -82,7 +82,21 @@ public:
         const GameObject* panel = scene.find("Title_Question");
         ASSERT_TRUE(board && panel);
         const Box boardFace = faceOf(*board);
+        const Sprite* strip = panel->get<Sprite>();
+        if (strip->visible && shown(lines[2])) {
+            // The question's band stands on the board's light face, clear of its rim.
+            const Vec2 at = panel->worldPosition(), half = strip->size * 0.5f;
+            const Box band{at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y};
+            EXPECT_TRUE(band.inside(boardFace)) << what << ": the question's band " << band << " leaves the board's face "
+                                                << boardFace;
+        }
         for (float ppu : kScreens) {
+            // A child reads the question after the instruction: never in smaller letters.
+            if (shown(lines[1]) && shown(lines[2])) {
+                EXPECT_GE(measure.size("Ag", lines[2]->size, lines[2]->bold, 0, ppu).y,
+                          measure.size("Ag", lines[1]->size, lines[1]->bold, 0, ppu).y)
+                    << what << " @" << ppu << ": \"" << lines[2]->text << "\" is smaller than the instruction";
+            }
             std::vector<Box> boxes;
             for (const Text* t : lines) {
                 if (!shown(t)) continue;

@@ -48,18 +48,20 @@ void QuestionManager::setQuestionLines(World& world, int lines) {
     self->lines_ = lines;
     const float extra = float(lines - 1) * kLineHeight * line->size;
     // Each grows downwards: its top edge stays, and what it carries stays where it is.
-    auto reshape = [extra](GameObject* o, Shape own) {
+    auto reshape = [](GameObject* o, Shape own, float grown) {
         auto* s = o ? o->get<Sprite>() : nullptr;
         if (!s) return;
         std::vector<std::pair<GameObject*, Vec2>> kept;
         for (GameObject* child : o->children()) kept.emplace_back(child, child->worldPosition());
-        o->setWorldPosition({o->worldPosition().x, own.y - extra / 2});
-        s->size.y = own.height + extra;
+        o->setWorldPosition({o->worldPosition().x, own.y - grown / 2});
+        s->size.y = own.height + grown;
         if (auto* touch = o->get<Collider>()) touch->size.y = s->size.y;  // the board's tap area grows with it
         for (auto& [child, at] : kept) child->setWorldPosition(at);
     };
-    reshape(self->boardObj.get(), self->board_);
-    reshape(questionPanel(world), self->panel_);
+    // The board's picture stretches, its rim with it: the band grows a little less, so it stays on
+    // the board's light face.
+    reshape(self->boardObj.get(), self->board_, extra);
+    reshape(questionPanel(world), self->panel_, extra * kBandGrowth);
     // The question's lines stand in the middle of its grown panel.
     if (GameObject* panel = questionPanel(world)) line->gameObject()->setWorldPosition(panel->worldPosition());
 }

@@ -31,6 +31,8 @@ public:
 
     // A line of text is this many times its letter size tall.
     static constexpr float kLineHeight = 1.7f;
+    // How much of the board's growth for a second line the question's band takes.
+    static constexpr float kBandGrowth = 0.85f;
 
     Ref<GameObject> instrucTextObj, titleTextObj, questionTextObj;  // set in the scene
     Ref<GameObject> boardObj;  // the board behind the three lines; set in the scene

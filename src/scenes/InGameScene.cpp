@@ -72,13 +72,14 @@ void Scenes::buildInGame(World& w) {
     GameObject* board = w.create("QuestionBoard");
     board->position = {0.9f, 3.75f};
     board->add<Sprite>("images/panel", Vec2{15.2f, 2.6f}, 19);
-    GameObject* title = line(w, "TitleText", board, {0.9f, 4.55f}, Look::kTitleSize, true);
+    GameObject* title = line(w, "TitleText", board, {0.9f, 4.52f}, Look::kTitleSize, true);
     title->get<Text>()->color = Look::kSoftInk;
     GameObject* instruction = line(w, "InstructionText", board, {0.9f, 3.85f}, Look::kInstructionSize, false);
     GameObject* panel = w.create(Obj::TitleQuestion);
-    panel->position = {0.9f, 3.1f};
-    panel->add<Sprite>("images/question_strip", Vec2{14.2f, 0.78f}, 20);
-    GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.1f}, Look::kQuestionSize, true);
+    // The band stands on the board's light face, clear of its rim, whatever it holds.
+    panel->position = {0.9f, 3.17f};
+    panel->add<Sprite>("images/question_strip", Vec2{13.8f, 0.78f}, 20);
+    GameObject* question = line(w, "QuestionText", panel, {0.9f, 3.17f}, Look::kQuestionSize, true);
     // A tap anywhere on the board, the question line included, says the question again; so does
     // the speaker button beside it, under the home button and clear of every game's answers.
     Collider::box(*board, {15.2f, 2.6f});

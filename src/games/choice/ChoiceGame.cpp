@@ -96,7 +96,11 @@ void ChoiceGame::SetupQuestion() {
 
     if (answerVar) answerVar->correctAnswer = correctAnswerValue();
     if (v.hasQuestionLine) {
-        if (v.wrapQuestion) fitLine(fittedQuestion_, QuestionManager::questionLine(world()), text, 2);
+        if (v.wrapQuestion) {
+            // The question a child reads is never drawn smaller than the instruction above it.
+            const Text* above = QuestionManager::instructionLine(world());
+            fitLine(fittedQuestion_, QuestionManager::questionLine(world()), text, 2, above ? above->size : 0);
+        }
         // A question on two lines gets a panel that holds them.
         Text* line = QuestionManager::questionLine(world());
         QuestionManager::setQuestionLines(world(), fittedQuestion_.text && line && line->wrap ? 2 : 1);
@@ -309,7 +313,7 @@ void ChoiceGame::setInstructionWrap(bool on) {
 // A line holds wrapWidth / (letter width) letters; a letter of this font is at most 0.58 (bold)
 // or 0.5 (regular) of its height wide, counted generously so the estimate never falls short. A
 // longer text first gets a smaller size on one line, then (where it may) two lines.
-void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines) {
+void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines, float floor) {
     restoreLine(saved);
     if (!line || line->size <= 0) return;
     const float letterWidth = (line->bold ? 0.58f : 0.5f) * line->size;
@@ -319,10 +323,13 @@ void ChoiceGame::fitLine(FittedLine& saved, Text* line, const std::string& text,
     constexpr float kSmallestOneLine = 0.36f, kTwoLines = 0.34f, kSmallest = 0.3f;
     saved = {line, line->size, line->wrap};
     const float oneLine = line->size * fits / letters;
-    if (oneLine >= kSmallestOneLine || maxLines < 2) {
+    // The size at which two lines hold it, with a short word's room to spare for the break.
+    const float twoLines = line->size * 2 * fits / (letters + 4);
+    const float twoLinesAtFloor = std::min(std::max(kTwoLines, floor), std::max(twoLines, kTwoLines));
+    if (oneLine >= std::max(kSmallestOneLine, floor) || maxLines < 2 || (floor > 0 && oneLine >= twoLinesAtFloor)) {
         line->size = std::max(oneLine, kSmallest);
     } else {
-        line->size = kTwoLines;
+        line->size = twoLinesAtFloor;
         line->wrap = true;
     }
 }

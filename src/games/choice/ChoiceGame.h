@@ -208,7 +208,9 @@ private:
         float size = 0;
         bool wrap = false;
     };
-    static void fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines);
+    // Smaller, or on two lines, until it fits; never below `floor` (the line above it) while two
+    // lines at that size hold it.
+    static void fitLine(FittedLine& saved, Text* line, const std::string& text, int maxLines, float floor = 0);
     static void restoreLine(FittedLine& saved);
 
     const ContentTable& content_;
