@@ -44,7 +44,7 @@ TEST(ScienceDictionaryContent, FiftySixTermsInOrderEachWithItsOwnDefinition) {
     EXPECT_EQ(terms()[0][1], "To take something up or in.");
     EXPECT_EQ(terms()[5][0], "Arid");
     // Arid is very dry, hot or cold; the scale is named Celsius now.
-    EXPECT_EQ(terms()[5][1], "An ___ place is very dry: little rain falls there and few plants grow.");
+    EXPECT_EQ(terms()[5][1], "A place that is ___ is very dry: little rain falls there and few plants grow.");
     EXPECT_EQ(terms()[19][0], "Celsius");
     EXPECT_EQ(terms()[10][0], "Balance");
     EXPECT_EQ(terms()[10][1], "A tool that we use to find the mass of an object.");

@@ -11,7 +11,7 @@ inline const ContentTable& scienceDictionaryContent() {
         {"Alternative energy", "Power from the sun, the wind or moving water, used instead of coal, oil or gas."},
         {"Animal population", "All the animals of one kind that live in the same area."},
         {"Approximate", "Close to the exact number or amount, but not exactly it."},
-        {"Arid", "An ___ place is very dry: little rain falls there and few plants grow."},
+        {"Arid", "A place that is ___ is very dry: little rain falls there and few plants grow."},
         {"Asteroid belt", "The ring of space rocks that circles the Sun between Mars and Jupiter."},
         {"Atmosphere", "The layer of air that surrounds the Earth."},
         {"Attracted", "Pulled toward something, the way iron is pulled toward a magnet."},
