@@ -26,6 +26,8 @@ const Destination kDestinations[] = {
     {"CONTACTUS", Msg::ParentGateReturn, "contactus", "opening contactus"},
     {"MOREGAMES", Msg::ParentGateReturn, "moregames", "opening moregames"},
     {"CROSSPROMO", Msg::GoToLink, nullptr, nullptr},
+    {"PROGRESS", Msg::ParentGateReturn, "progress", nullptr},
+    {"PROFILES", Msg::ParentGateReturn, "profiles", nullptr},
 };
 
 // Four characters that read as a whole number ("-123" counts; the range turns it away).

@@ -19,6 +19,7 @@
 #include "parent/RatePopup.h"
 #include "parent/SettingController.h"
 #include "scenes/Look.h"
+#include "scenes/PopUps.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -50,43 +51,10 @@ constexpr float kMenuLabelSize = 0.34f, kMenuLabelWrap = 2.2f;
 
 constexpr Vec2 kGearAt{8.15f, 4.25f};  // the top right corner, clear of the tiles and the owl
 
-GameObject* button(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
-                   Vec2 size, int order, std::function<void()> onClick, const std::string& label = "",
-                   float labelSize = 0.4f, float labelWrap = 0) {
-    GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, size, order);
-    Collider::box(*b, size);
-    b->add<UiButton>(std::move(onClick));
-    // Two lines stand in the middle of the light face, above the button's thicker bottom rim.
-    Vec2 labelAt = labelWrap > 0 ? at + Vec2{0, size.y * 0.03f} : at;
-    if (!label.empty()) Place::text(w, name + "Label", b, labelAt, label, labelSize, Look::kInk, order + 1, true, labelWrap);
-    return b;
-}
-
-GameObject* roundButton(World& w, const std::string& name, GameObject* parent, Vec2 at, const std::string& image,
-                        float diameter, int order, std::function<void()> onClick) {
-    GameObject* b = Place::sprite(w, name, parent, at, "images/" + image, {diameter, diameter}, order);
-    Collider::circle(*b, diameter / 2);
-    b->add<UiButton>(std::move(onClick));
-    return b;
-}
-
-// A pop-up's close button: shown only while its pop-up is the topmost one.
-GameObject* closeButton(World& w, const std::string& name, GameObject* parent, Vec2 at, int order,
-                        std::function<void()> onClick) {
-    GameObject* b = roundButton(w, name, parent, at, "close_button", 0.95f, order, std::move(onClick));
-    b->add<OnTopmostLayer>();
-    return b;
-}
-
-// A pop-up's root: it blocks every touch beneath it and dims the screen behind its board.
-GameObject* popUp(World& w, const std::string& name, GameObject* parent, int layer, int order, Vec2 boardSize) {
-    GameObject* root = w.create(name, parent);
-    root->add<ModalLayer>(layer);
-    // Larger than the screen, so a shaking pop-up never shows the edge of its shade.
-    Place::sprite(w, name + "Shade", root, {0, 0}, "images/shade", {20.5f, 12.5f}, order);
-    Place::sprite(w, name + "Board", root, {0, 0}, "images/popup_panel", boardSize, order + 1);
-    return root;
-}
+using PopUps::button;
+using PopUps::closeButton;
+using PopUps::popUp;
+using PopUps::roundButton;
 
 ParentLock* parentGate(World& w) {
     GameObject* gate = w.create("ParentGate");
@@ -233,6 +201,7 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
            [menu] { menu->openRatePrompt(); }, "Tell us how we did", kMenuLabelSize, kMenuLabelWrap);
     Place::text(w, "SettingsNote", panel, {0, -3.0f}, "Links that leave the game ask for a grown-up's year of birth.", 0.3f,
                 Look::kSoftInk, z + 2, false, 10.0f);
+    Scenes::addLearningButtons(w, panel, z + 2);
     menu->setting = panel;
     creditsPanel(w, menu, holder);
 }
@@ -243,6 +212,7 @@ void Scenes::addParentGate(World& w) { parentGate(w); }
 void Scenes::addParentArea(World& w) {
     settingsMenu(w, PublisherSettings::active());
     ratePrompt(w);
+    addLearningScreens(w);
     addParentGate(w);
     linkNotice(w);
 }

@@ -1,4 +1,5 @@
 #pragma once
+class GameObject;
 class World;
 class TouchChangeScene;
 struct PublisherSettings;
@@ -18,6 +19,10 @@ void buildAdManager(World& world, const PublisherSettings& settings);
 
 // The gear button, settings menu, credits, star rating prompt and parent gate of the level screen.
 void addParentArea(World& world);
+// The settings menu's ways to the progress page and the children's screen.
+void addLearningButtons(World& world, GameObject* settingsPanel, int order);
+// The progress page, the children's screen and the picker of the child playing.
+void addLearningScreens(World& world);
 // The parent gate alone, for a scene with a way out of the app but no settings menu.
 void addParentGate(World& world);
 // The gate's pop-up layer: above every other pop-up, since any of them may ask for it.

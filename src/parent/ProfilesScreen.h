@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Value.h"
+#include "learning/Learning.h"
+
+class InputField;
+
+// The children, behind the parent gate: one row each with its face and name; a child is added,
+// renamed (typed in the name field), given the next face, or deleted after one more question.
+class ProfilesScreen : public Component {
+public:
+    COMPONENT_NAME(ProfilesScreen)
+    static constexpr int kRows = Learning::kMaxProfiles;
+    static constexpr const char* kNoName = "No name yet";
+    void dump(nlohmann::json& out) const override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void OnParentGateReturn(const Value& data);
+    void open();
+    void close();
+    void addChild();
+    void startRename(int row);
+    void finishRename();
+    void nextPicture(int row);
+    void askDelete(int row);
+    void answerDelete(bool yes);
+    void refresh();
+
+    struct Row {
+        Ref<GameObject> root, face, name, remove;
+    };
+    std::array<Row, kRows> rows;
+    Ref<GameObject> panel, addButton, nameRow, confirm, confirmText;
+    Ref<InputField> nameField;
+    int renaming = 0, deleting = 0;  // profile ids; 0: none
+
+    // Called after the children change, so the level screen's picker follows.
+    std::function<void()> onChanged;
+
+private:
+    int idAt(int row) const;
+};

@@ -1,0 +1,162 @@
+#include "parent/ProgressPage.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/Messages.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "learning/Learning.h"
+
+namespace {
+// Long sentences of the word games are cut so a line stays on the page.
+std::string shortened(const std::string& s, size_t most) {
+    if (s.size() <= most) return s;
+    size_t cut = most - 3;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a letter
+    return s.substr(0, cut) + "...";
+}
+}  // namespace
+
+void ProgressPage::onEnable() {
+    world().bus().add(Msg::ParentGateReturn, Bus::handler<&ProgressPage::OnParentGateReturn>(this));
+}
+
+void ProgressPage::onDisable() {
+    world().bus().remove(Msg::ParentGateReturn, Bus::handler<&ProgressPage::OnParentGateReturn>(this));
+}
+
+void ProgressPage::OnParentGateReturn(const Value& data) {
+    if (std::holds_alternative<std::string>(data) && std::get<std::string>(data) == "progress") open();
+}
+
+std::string ProgressPage::duration(double seconds) {
+    const long minutes = long(seconds / 60 + 0.5);
+    if (minutes < 60) return std::to_string(minutes) + " min";
+    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string ProgressPage::childName() const {
+    for (const Profile& p : Learning::of(world()).profiles())
+        if (p.id == childId) return p.name.empty() ? "your child" : p.name;
+    return "your child";
+}
+
+void ProgressPage::setText(const Ref<GameObject>& o, const std::string& s) {
+    if (GameObject* g = o.get())
+        if (auto* t = g->get<Text>()) t->text = s;
+}
+
+void ProgressPage::open() {
+    childId = Learning::of(world()).child().id;
+    setText(status, "");
+    if (GameObject* c = confirm.get()) c->setActive(false);
+    refresh();
+    if (GameObject* p = panel.get()) p->setActive(true);
+}
+
+void ProgressPage::close() {
+    if (GameObject* p = panel.get()) p->setActive(false);
+}
+
+void ProgressPage::otherChild(int step) {
+    auto all = Learning::of(world()).profiles();
+    if (all.size() < 2) return;
+    auto it = std::find_if(all.begin(), all.end(), [&](const Profile& p) { return p.id == childId; });
+    const int at = it == all.end() ? 0 : int(it - all.begin());
+    const int n = int(all.size());
+    childId = all[size_t(((at + step) % n + n) % n)].id;
+    setText(status, "");
+    refresh();
+}
+
+void ProgressPage::refresh() {
+    Learning& learning = Learning::of(world());
+    report_ = ProgressReport::build(learning.record(), childId, world().clock().ticks());
+    const std::string name = childName();
+    setText(title, "How " + name + " is doing");
+    const bool several = learning.profiles().size() > 1;
+    for (GameObject* arrow : {previous.get(), next.get()})
+        if (arrow) arrow->setActive(several);
+
+    const bool empty = report_.empty();
+    if (GameObject* f = figures.get()) f->setActive(!empty);
+    if (GameObject* e = emptyLine.get()) e->setActive(empty);
+    setText(emptyLine, "No answers yet. When " + name + " plays, what they practise will show here.");
+    if (empty) return;
+
+    setText(today, "Played today: " + duration(report_.secondsToday));
+    setText(week, "Played in the last 7 days: " + duration(report_.secondsWeek));
+    setText(questions, "Questions answered: " + std::to_string(report_.questions));
+
+    std::vector<ProgressReport::Family> families = report_.families;
+    std::stable_sort(families.begin(), families.end(),
+                     [](const auto& a, const auto& b) { return a.questions > b.questions; });
+    for (int i = 0; i < kFamilyLines; ++i) {
+        std::string line;
+        if (size_t(i) < families.size()) {
+            const auto& f = families[size_t(i)];
+            line = f.name + ": " + std::to_string(f.percentFirstTry()) + "% right first time, " +
+                   std::to_string(f.mastered) + " mastered";
+        }
+        setText(familyLines[size_t(i)], line);
+    }
+    setText(measure, ProgressReport::kMeasure);
+
+    const int most = std::max(1, *std::max_element(report_.perDay.begin(), report_.perDay.end()));
+    for (int d = 0; d < ProgressReport::kDays; ++d) {
+        GameObject* bar = bars[size_t(d)].get();
+        auto* sprite = bar ? bar->get<Sprite>() : nullptr;
+        if (!sprite) continue;
+        const int n = report_.perDay[size_t(d)];
+        const float h = barHeight * float(n) / float(most);
+        sprite->size.y = std::max(h, 0.06f);  // a day without questions is a thin line
+        sprite->visible = true;
+        bar->position.y = barBase + sprite->size.y / 2;
+    }
+    for (int i = 0; i < ProgressReport::kMostMissed; ++i) {
+        std::string line;
+        if (size_t(i) < report_.mostMissed.size()) {
+            const auto& m = report_.mostMissed[size_t(i)];
+            line = shortened(m.item, 34) + "  ->  " + (m.rightAnswer.empty() ? "not found yet" : shortened(m.rightAnswer, 22));
+        }
+        setText(missedLines[size_t(i)], line);
+    }
+}
+
+void ProgressPage::exportRecord() {
+    const std::string where = Learning::of(world()).exportRecord(childId);
+    setText(status, where.empty() ? "The file could not be saved." : "Saved: " + where);
+}
+
+void ProgressPage::askDelete() {
+    setText(confirmText, "Delete all of " + childName() + "'s answers? This cannot be undone.");
+    if (GameObject* c = confirm.get()) c->setActive(true);
+}
+
+void ProgressPage::answerDelete(bool yes) {
+    if (GameObject* c = confirm.get()) c->setActive(false);
+    if (!yes) return;
+    Learning::of(world()).forgetRecord(childId);
+    refresh();
+    setText(status, "The record was deleted.");
+}
+
+void ProgressPage::dump(nlohmann::json& out) const {
+    nlohmann::json families = nlohmann::json::array();
+    for (const auto& f : report_.families)
+        families.push_back({{"family", f.name}, {"questions", f.questions}, {"firstTryPercent", f.percentFirstTry()},
+                            {"mastered", f.mastered}});
+    nlohmann::json missed = nlohmann::json::array();
+    for (const auto& m : report_.mostMissed)
+        missed.push_back({{"item", m.item}, {"misses", m.misses}, {"rightAnswer", m.rightAnswer}});
+    out = {{"shown", panel && panel->activeSelf()},
+           {"child", childId},
+           {"secondsToday", report_.secondsToday},
+           {"secondsWeek", report_.secondsWeek},
+           {"questions", report_.questions},
+           {"families", families},
+           {"perDay", report_.perDay},
+           {"mostMissed", missed}};
+}
