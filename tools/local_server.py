@@ -4,6 +4,7 @@ with the answer headers each of them asks for, and optionally the precompressed 
 import email.utils
 import functools
 import http.server
+import io
 import os
 import sys
 
@@ -43,8 +44,9 @@ def accepted(header):
     return allowed
 
 
-def serve(folder, port, headers, log_prefix=None, types=None, precompressed=False):
-    """Serves FOLDER on 127.0.0.1:PORT until interrupted; every answer carries HEADERS."""
+def serve(folder, port, headers, log_prefix=None, types=None, precompressed=False, rewrite=None):
+    """Serves FOLDER on 127.0.0.1:PORT until interrupted; every answer carries HEADERS. REWRITE,
+    given a file's path, may answer the bytes to send in its place (None: the file as it is)."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **(types or {})}
@@ -59,6 +61,15 @@ def serve(folder, port, headers, log_prefix=None, types=None, precompressed=Fals
             super().end_headers()
 
         def send_head(self):
+            if rewrite:
+                path = self.translate_path(self.path)
+                body = rewrite(path) if os.path.isfile(path) else None
+                if body is not None:
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(path))
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    return io.BytesIO(body)
             if precompressed:
                 path = self.translate_path(self.path)
                 if os.path.isfile(path):
