@@ -101,8 +101,11 @@ int main() {
     GameObject* inspector = app.world().create("PageInspector");
     inspector->add<PageInspector>(app);
     app.world().keepAcrossScenes(inspector);
+    app.world().keepWatchingWhileHeld(inspector);
     SdlFrontEnd::WindowOptions window;
-    window.fullscreen = true;  // fills the page; the picture is letter-boxed inside it
+    // Not SDL's full screen: the canvas fills the page by its style and a resizable window follows
+    // it, so a phone turned (or a window made narrow) gives the game its new shape.
+    window.fullscreen = false;
     window.firstFramePresented = [] {
         EM_ASM({
             Module.firstFrameMs = performance.now();

@@ -22,6 +22,7 @@ GameApp::GameApp(const Options& options) {
 
 void GameApp::start() {
     Scenes::registerAll(world_);
+    Scenes::addTurnScreen(world_);
     world_.loadSceneNow(SceneName::LevelScreen);
     world_.frame(0);  // the first frame starts the scene's components before any input
 }

@@ -10,4 +10,6 @@ public:
     virtual void stop(AudioSource& source) { (void)source; }
     virtual void volumeChanged(AudioSource& source) { (void)source; }
     virtual void sourceGone(AudioSource& source) { (void)source; }
+    // Everything sounding pauses while the world holds still (the screen turned upright).
+    virtual void hold(bool held) { (void)held; }
 };

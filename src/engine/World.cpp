@@ -235,6 +235,13 @@ void World::runUpdates(float dt) {
 
 void World::frame(double dt) {
     CurrentScope scope(this);
+    if (upright()) {  // held where it is until the screen is turned back
+        for (auto& watcher : watchers_)
+            if (GameObject* o = watcher.get(); o && !o->destroyed_ && o->activeInHierarchy())
+                for (size_t k = 0; k < o->components_.size(); ++k)
+                    if (o->components_[k]->started_) o->components_[k]->update(0);
+        return;
+    }
     time_ += dt;
     ++frames_;
     clock_.advance(dt);
@@ -261,9 +268,34 @@ void World::frame(double dt) {
 
 void World::setScreenSize(Vec2 pixels) {
     if (!(pixels.x >= 1 && pixels.y >= 1) || pixels == screen_) return;
+    const bool wasUpright = upright();
     screen_ = pixels;
+    if (upright() != wasUpright) turned();
     for (size_t i = 0; i < objects_.size(); ++i)
         if (auto* c = objects_[i]->get<Canvas>(); c && !objects_[i]->destroyed_) c->layout();
+}
+
+void World::keepWatchingWhileHeld(GameObject* object) { watchers_.emplace_back(object); }
+
+void World::setUprightScreen(GameObject* screen) {
+    uprightScreen_ = screen;
+    if (screen) screen->setActive(upright());
+}
+
+void World::turned() {
+    CurrentScope scope(this);
+    if (upright()) {
+        // The finger that was dragging is not where the picture is any more: the drag ends
+        // beyond the picture's edge, on nothing, so nothing counts as dropped or tapped.
+        if (GameObject* held = pressed_.get()) {
+            pressed_ = nullptr;
+            const Vec2 beyond{-3 * Camera::kHalfWidth, -3 * Camera::kHalfHeight};
+            if (!held->destroyed_)
+                for (size_t k = 0; k < held->components_.size(); ++k) held->components_[k]->onPointerUp(beyond);
+        }
+    }
+    if (GameObject* screen = uprightScreen_.get()) screen->setActive(upright());
+    audio_->hold(upright());
 }
 
 void World::setAudioDevice(std::unique_ptr<AudioDevice> device) {

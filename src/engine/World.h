@@ -96,6 +96,15 @@ public:
     // their items out to its shape
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const { return screen_; }
+    // Taller than wide (a phone held upright): the game holds still where it is (no time passes,
+    // its sound pauses, a drag in progress ends as a drop outside the picture) and the upright
+    // screen shows over it, until the screen is turned back.
+    bool upright() const { return screen_.y > screen_.x; }
+    void setUprightScreen(GameObject* screen);
+    // An object whose components still get update(0) while the world holds still: one that only
+    // looks (the page's inspector answering its tests).
+    void keepWatchingWhileHeld(GameObject* object);
+    GameObject* uprightScreen() const { return uprightScreen_.get(); }
 
     // --- pointer, in world units; returns the object hit, if any
     GameObject* pointerDown(Vec2 point);
@@ -131,6 +140,7 @@ private:
     void finishObject(GameObject* o);
     void replaceScene(const std::string& name);
     void unloadScene();
+    void turned();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> doomed_;
@@ -158,5 +168,7 @@ private:
     std::vector<SoundEvent> sounds_;
     Vec2 pointer_;
     Vec2 screen_{1280, 720};
+    Ref<GameObject> uprightScreen_;
+    std::vector<Ref<GameObject>> watchers_;
     Ref<GameObject> pressed_;
 };

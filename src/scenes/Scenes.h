@@ -29,4 +29,6 @@ void addParentGate(World& world);
 inline constexpr int kParentGateLayer = 1000;
 // The cross-promotion panel and its open button, on the level screen.
 void addCrossPromo(World& world);
+// What shows while the screen is held upright, over every scene.
+void addTurnScreen(World& world);
 }  // namespace Scenes

@@ -257,3 +257,43 @@ test('the page\'s files are sent precompressed to a browser that takes them', as
     if (coding) assert.ok(got.body.length < plain.body.length / 2, `${accept}: ${got.body.length} of ${plain.body.length}`);
   }
 });
+
+// A phone: held upright the game shows its turn screen and a tap asks for the screen turned;
+// turned sideways it is the same question as before.
+test('held upright the turn screen shows, and turning back returns to the same question', async () => {
+  const phone = await chromium.launch({ executablePath: chromiumPath(), args: BROWSER_ARGS });
+  const page = await (await phone.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true,
+                                               deviceScaleFactor: 2, serviceWorkers: 'block' })).newPage();
+  try {
+    await page.addInitScript(() => {
+      window.asked = [];
+      Element.prototype.requestFullscreen = function () { window.asked.push('fullscreen'); return Promise.resolve(); };
+      if (screen.orientation) screen.orientation.lock = (o) => { window.asked.push(o); return Promise.resolve(); };
+    });
+    await open(page);
+    await openLevel(page, 6);
+    const question = async () => ({
+      right: (await dump(page, 'GameManager')).components.AnswerVars.correctAnswer,
+      texts: (await ask(page, 'texts')).texts,
+    });
+    const before = await question();
+    const turnScreen = async () => (await dump(page, 'TurnScreen'))?.active === true;
+    assert.equal(await turnScreen(), false);
+
+    await page.setViewportSize({ width: 390, height: 844 });
+    await until(page, turnScreen);
+    await page.waitForTimeout(300);
+    if (SHOTS) await page.screenshot({ path: join(SHOTS, 'web-phone-upright.png') });
+    await page.touchscreen.tap(195, 422);
+    await until(page, async () => (await page.evaluate(() => window.asked.length)) >= 2);
+    assert.deepEqual(await page.evaluate(() => window.asked), ['fullscreen', 'landscape']);
+
+    await page.setViewportSize({ width: 844, height: 390 });
+    await until(page, async () => !(await turnScreen()));
+    assert.deepEqual(await question(), before, 'the same question, the same answer');
+    await page.waitForTimeout(300);
+    if (SHOTS) await page.screenshot({ path: join(SHOTS, 'web-phone-sideways.png') });
+  } finally {
+    await phone.close();
+  }
+});

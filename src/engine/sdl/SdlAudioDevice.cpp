@@ -36,6 +36,10 @@ void SdlAudioDevice::arrived(const std::string& file) {
         return true;
     });
     for (AudioSource* s : due) {
+        if (held_) {  // the world holds still: it starts with the rest
+            late_.push_back(s);
+            continue;
+        }
         if (!s->isPlaying()) continue;  // its time is over: a late line would run into the next
         Log::line("playing " + s->clip->resource + ", fetched late");
         play(*s);
@@ -198,6 +202,23 @@ void SdlAudioDevice::sourceGone(AudioSource& source) {
     if (open_) Mix_HaltChannel(source.channel);
     owners_[size_t(source.channel)] = nullptr;
     source.channel = -1;
+}
+
+void SdlAudioDevice::hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (!open_) return;
+    if (held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+#ifdef __EMSCRIPTEN__
+    if (!held) {  // sounds that arrived while the world held still
+        std::vector<AudioSource*> late = late_;
+        for (AudioSource* s : late)
+            if (s->clip && PageSounds::arrived(s->clip->file)) arrived(s->clip->file);
+    }
+#endif
 }
 
 bool SdlAudioDevice::sounding(const AudioSource& source) const {

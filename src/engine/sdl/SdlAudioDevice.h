@@ -26,6 +26,7 @@ public:
     void stop(AudioSource& source) override;
     void volumeChanged(AudioSource& source) override;
     void sourceGone(AudioSource& source) override;
+    void hold(bool held) override;
 
     void start();
     // False when even the silent driver could not open; then every call does nothing.
@@ -44,6 +45,7 @@ private:
     static constexpr size_t kKeptSpokenLines = 4;
 
     bool started_ = false;
+    bool held_ = false;
     bool open_ = false;
     bool startedSubsystem_ = false;
     std::vector<AudioSource*> waiting_;  // played before start()
