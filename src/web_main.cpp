@@ -82,7 +82,8 @@ public:
 
 private:
     static const std::set<std::string>& lookOnly() {
-        static const std::set<std::string> verbs = {"scene", "find", "dump", "texts", "sounds", "messages", "log"};
+        static const std::set<std::string> verbs = {"scene", "find",     "dump",    "texts", "sounds",
+                                                    "messages", "log", "record", "profiles"};
         return verbs;
     }
     Driver driver_;

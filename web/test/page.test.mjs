@@ -139,6 +139,38 @@ test('the music switch survives a reload', async () => {
   await page.close();
 });
 
+test('an answer given is kept in the learning record through a reload and a reload offline', async () => {
+  const page = await context.newPage();
+  await open(page);
+  const before = (await ask(page, 'record')).answers.length;
+  await openLevel(page, 6);
+  const right = (await dump(page, 'GameManager')).components.AnswerVars.correctAnswer;
+  const button = await settled(page, async () => {
+    const group = await dump(page, 'groupObject');
+    return group.children.find((c) => c.components.NewTouch && c.components.NewTouch.answerNumber === right);
+  });
+  await tapWorld(page, button.x, button.y);
+  await until(page, async () => (await ask(page, 'record')).answers.length === before + 1);
+  const given = (await ask(page, 'record 1')).answers[0];
+  assert.equal(given.right, true);
+  assert.equal(given.game, 'DictionaryGame');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(500);  // IndexedDB is written in the background
+  await page.reload();
+  await open(page);
+  assert.deepEqual((await ask(page, 'record 1')).answers[0], given);
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await open(page);
+    assert.deepEqual((await ask(page, 'record 1')).answers[0], given);
+    assert.equal((await ask(page, 'record')).answers.length, before + 1);
+  } finally {
+    await context.setOffline(false);
+  }
+  await page.close();
+});
+
 test('a way out passes the gate and opens in a new tab', async () => {
   const page = await context.newPage();
   await open(page);
