@@ -11,7 +11,7 @@
 #include "driver/Driver.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/DesktopImageCodec.h"
 
 namespace {
 struct Args {
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     if (args.driver || !args.screenshot.empty()) {
         if (!args.clock) options.clockTicks = GameApp::kDefaultDriverClock;
     }
-    SdlImageCodec::install();
+    DesktopImageCodec::install();
     GameApp app(options);
     app.start();
     // The screen a screenshot (or the driver's, until `screen` changes it) is drawn for.

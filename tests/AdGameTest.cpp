@@ -12,7 +12,7 @@
 #include "driver/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/DesktopImageCodec.h"
 
 using namespace adtest;
 using nlohmann::json;
@@ -30,7 +30,7 @@ struct Session {
         Log::take();
         Platform::takeOpenedLinks();
         PublisherSettings::use(s);
-        SdlImageCodec::install();  // as the program does: the ad creatives are PNGs
+        DesktopImageCodec::install();  // as the program does: the ad creatives are PNGs
         app = std::make_unique<GameApp>(GameApp::Options{.clockTicks = GameApp::kDefaultDriverClock});
         app->start();
         driver = std::make_unique<Driver>(*app);

@@ -23,8 +23,9 @@
 #include "engine/Platform.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/DesktopImageCodec.h"
 #include "scenes/Scenes.h"
+#include "HostilePictures.h"
 
 using namespace adtest;
 
@@ -62,7 +63,7 @@ struct NetworkScene {
     explicit NetworkScene(const std::string& admobMode = "fill", const std::string& saMode = "fill",
                           bool testMode = true) {
         Platform::takeOpenedLinks();
-        SdlImageCodec::install();  // the creatives are PNGs the networks decode
+        DesktopImageCodec::install();  // the creatives are PNGs the networks decode
         PublisherSettings s = server.settings();
         s.localAdmobMode = admobMode;
         s.localSuperAwesomeMode = saMode;
@@ -140,7 +141,7 @@ TEST(LocalAdmob, FillsShowsFullScreenClosesOnceAndLoadsTheNextThreeSecondsLater)
 TEST(LocalAdmob, WhatTheServerSendsIsCheckedBeforeItIsShown) {
     struct Case {
         const char* path;
-        const char* body;
+        std::string body;
         const char* line;
     } cases[] = {
         {"ads/admob/inventory.json", R"({"interstitial": [{"file": "../../settings.json"}]})",
@@ -150,12 +151,19 @@ TEST(LocalAdmob, WhatTheServerSendsIsCheckedBeforeItIsShown) {
         {"ads/admob/inventory.json", "<html>", "Interstitial Failed to load: inventory is not a JSON object"},
         {"ads/admob/counting-cove.png", "<html>not a picture</html>",
          "Interstitial Failed to load: Creative not readable: counting-cove.png"},
+        {"ads/admob/counting-cove.png", HostilePictures::text(HostilePictures::manyScans(64, 3000)),
+         "Interstitial Failed to load: Creative not readable: counting-cove.png"},
+        {"ads/admob/counting-cove.png", HostilePictures::text(HostilePictures::cutShort(320, 180, true)),
+         "Interstitial Failed to load: Creative not readable: counting-cove.png"},
+        {"ads/admob/counting-cove.png", HostilePictures::text(HostilePictures::pngUnpackingTo(1, 1, 16u << 20)),
+         "Interstitial Failed to load: Creative not readable: counting-cove.png"},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
         NetworkScene s;
         s.server.answer(c.path, {200, c.body});
-        ASSERT_TRUE(runUntil(s.world, [&] { return s.loggedStarting("Interstitial Failed to load"); })) << c.body;
-        EXPECT_TRUE(s.logged(c.line)) << c.body;
+        ASSERT_TRUE(runUntil(s.world, [&] { return s.loggedStarting("Interstitial Failed to load"); })) << c.line;
+        EXPECT_TRUE(s.logged(c.line)) << c.line;
         EXPECT_FALSE(s.admob->admobInterstitualReceived);
         EXPECT_EQ(s.world.pictures().size(), 0u);
     }

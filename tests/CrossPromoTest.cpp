@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,7 +25,10 @@
 #include "engine/DataFile.h"
 #include "engine/Downloads.h"
 #include "engine/KeyValueFile.h"
+#include "engine/ImageCodec.h"
 #include "engine/Log.h"
+#include "engine/PictureDecoder.h"
+#include "engine/PictureStore.h"
 #include "engine/Pictures.h"
 #include "engine/Platform.h"
 #include "engine/Sprite.h"
@@ -32,12 +36,13 @@
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/DesktopImageCodec.h"
 #include "driver/Driver.h"
 #include "promo/CanvasCrossPromo.h"
 #include "promo/CrossPromoImages.h"
 #include "promo/PromoFileName.h"
 #include "scenes/Scenes.h"
+#include "HostilePictures.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -120,10 +125,44 @@ std::string pngOf(int n) {
 
 std::string pathOf(int n) { return "/p/" + std::to_string(n) + ".png"; }
 
+// The program's decoder, but every decode waits until the gate opens (or 5 s pass), so a test
+// can count the frames that run while a picture is being decoded.
+class GatedCodec : public ImageCodec {
+public:
+    bool decode(const std::vector<unsigned char>& bytes, RgbaImage& out, std::string& error,
+                const DecodeBudget& budget) const override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++held_;
+        opened_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
+        --held_;
+        lock.unlock();
+        return real_.decode(bytes, out, error, budget);
+    }
+    bool encodePng(const RgbaImage& picture, std::vector<unsigned char>& out, std::string& error) const override {
+        return real_.encodePng(picture, out, error);
+    }
+    int held() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return held_;
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+
+private:
+    DesktopImageCodec real_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable opened_;
+    mutable int held_ = 0;
+    bool open_ = false;
+};
+
 class CrossPromoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlImageCodec::install();
+        DesktopImageCodec::install();
         Log::setEcho(false);
         dir_ = fs::temp_directory_path() / ("brightowl-promo-" + std::to_string(getpid()));
         fs::remove_all(dir_);
@@ -186,14 +225,15 @@ protected:
     };
 
     // Runs frames of 1/60 s until `done` holds or `seconds` of game time have passed. Downloads
-    // finish in real time while game time waits for them, so the pauses between passes measure
-    // exactly however slow the machine is.
+    // and picture decodes finish in real time while game time waits for them, so the pauses
+    // between passes measure exactly however slow the machine is.
     static bool runUntil(World& w, const std::function<bool()>& done, double seconds, double frame = 1.0 / 60) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const double end = w.time() + seconds - 1e-9;
         while (!done()) {
             if (w.time() >= end || std::chrono::steady_clock::now() > deadline) return done();
-            while (w.downloads().running() > 0 && std::chrono::steady_clock::now() < deadline) {
+            while ((w.downloads().running() > 0 || PictureDecoder::pending() > 0) &&
+                   std::chrono::steady_clock::now() < deadline) {
                 w.downloads().pump();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
@@ -716,4 +756,79 @@ TEST(PromoFileName, PlainNamesAreKeptAndOthersMadeSafeAndDistinct) {
     }
     EXPECT_NE(PromoFileName::safePart("a/b"), PromoFileName::safePart("a_b"));
     EXPECT_LE(PromoFileName::safePart(std::string(1000, 'z')).size(), 80u);
+}
+
+TEST_F(CrossPromoTest, HostilePicturesDecodeOffTheFrameAndFailIntoTheBackOff) {
+    // a JPEG of thousands of scans (it froze the window for 42 s) and a one-pixel PNG whose data
+    // unpacks to 64 MB
+    server_.set(pathOf(12), {200, HostilePictures::text(HostilePictures::manyScans(64, 5000)), "image/jpeg"});
+    server_.set(pathOf(13), {200, HostilePictures::text(HostilePictures::pngUnpackingTo(1, 1, 64u << 20))});
+    auto gate = std::make_shared<GatedCodec>();
+    ImageCodec::install(gate);
+    Start s;
+    // Every picture arrives and waits to be decoded while the frames go on.
+    int frames = 0;
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((s.world.downloads().running() > 0 || frames < 120) && std::chrono::steady_clock::now() < giveUp) {
+        s.world.downloads().pump();
+        s.world.frame(1.0 / 60);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(frames, 120);
+    EXPECT_EQ(gate->held(), 1) << "one decode held, off the frame";
+    EXPECT_EQ(PictureDecoder::pending(), 31) << "every picture arrived and waits for the decoder";
+    auto loaded = [&] {
+        json out;
+        s.promo->dump(out);
+        return out["loaded"].get<int>();
+    };
+    EXPECT_EQ(loaded(), 0);
+
+    gate->open();
+    EXPECT_TRUE(runUntil(s.world, [&] { return s.promo->passes == 2; }, 10));
+    EXPECT_FALSE(s.promo->IsReady);
+    EXPECT_EQ(loaded(), 29);
+    EXPECT_DOUBLE_EQ(s.promo->retryDelay, 2 * CanvasCrossPromo::kFirstRetry) << "the back-off after a failed picture";
+    std::string lines;
+    for (auto& line : Log::take()) lines += line + "\n";
+    EXPECT_NE(lines.find("scans, more than 40 " + std::string(kApp) + " " + server_.url(pathOf(12))), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("bytes of data for 5 of rows " + std::string(kApp) + " " + server_.url(pathOf(13))),
+              std::string::npos)
+        << lines;
+}
+
+TEST_F(CrossPromoTest, ThirtyOnePicturesAtTheCapAreScaledToTheirSlotsWithinTheBudget) {
+    // the largest picture a list may name, in every slot
+    std::string big = pngOf(0);
+    {
+        RgbaImage p{2048, 2048, std::vector<unsigned char>(2048u * 2048u * 4, 200)};
+        std::vector<unsigned char> png;
+        std::string error;
+        ASSERT_TRUE(Pictures::encodePng(p, png, error)) << error;
+        big.assign(png.begin(), png.end());
+    }
+    for (int n = 1; n <= 31; ++n) server_.set(pathOf(n), {200, big});
+    Start s;
+    ASSERT_TRUE(ready(s, 30));
+    const PictureStore& store = s.world.pictures();
+    EXPECT_EQ(store.size(), 31u);
+    EXPECT_LE(store.bytes(), PictureStore::kBudgetBytes);
+    size_t held = 0;
+    for (int slot = 0; slot < CrossPromo::kImageCount; ++slot) {
+        const std::string& name = s.promo->UIObj[size_t(slot)];
+        const RgbaImage* p = store.find(name);
+        ASSERT_TRUE(p) << slot;
+        held += p->rgba.size();
+    }
+    EXPECT_EQ(held, store.bytes());
+    // each no bigger than its place on a 1920 x 1080 window: the background the whole of it
+    const RgbaImage* background = store.find(s.promo->UIObj[0]);
+    EXPECT_EQ(background->width, 1080) << "a square picture in a 16:9 place";
+    EXPECT_EQ(background->height, 1080);
+    ASSERT_EQ(CrossPromo::kImages[8].place, CrossPromo::Place::Icon);
+    const RgbaImage* icon = store.find(s.promo->UIObj[8]);
+    EXPECT_EQ(icon->width, 146);  // 1.35 world units
+    EXPECT_EQ(icon->height, 146);
 }

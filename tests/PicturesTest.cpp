@@ -1,4 +1,5 @@
-// Pictures from bytes: PNG and JPEG decoded within size caps, PNG written back, run-time pictures
+// Pictures from bytes: PNG and JPEG decoded within size caps and a work budget, scaled down to
+// their slot, kept within the store's budget; PNG written back, run-time pictures
 // drawn by name, a missing picture drawn once it appears; whole files in the data folder.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,17 +21,23 @@
 #include "engine/Sprite.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlFrontEnd.h"
-#include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/DesktopImageCodec.h"
 #include "engine/sdl/SdlLetterbox.h"
 #include "engine/sdl/SdlPictureCache.h"
+#include "HostilePictures.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 namespace {
 RgbaImage solid(int w, int h, unsigned char r, unsigned char g, unsigned char b, unsigned char a = 255) {
-    RgbaImage p{w, h, {}};
-    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, a});
+    RgbaImage p{w, h, std::vector<unsigned char>(size_t(w) * size_t(h) * 4)};
+    for (size_t i = 0; i < p.rgba.size(); i += 4) {
+        p.rgba[i] = r;
+        p.rgba[i + 1] = g;
+        p.rgba[i + 2] = b;
+        p.rgba[i + 3] = a;
+    }
     return p;
 }
 
@@ -66,7 +73,7 @@ Bytes pngClaiming(unsigned w, unsigned h) {
 class PicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlImageCodec::install();
+        DesktopImageCodec::install();
         dir_ = fs::temp_directory_path() / ("brightowl-pictures-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
@@ -149,6 +156,17 @@ TEST_F(PicturesTest, BytesThatAreNoSmallPictureAreRefusedWithAReason) {
         {"a JPEG claiming 20000 x 20000", jpegHuge, {}, "pixels refused"},
         {"more bytes than allowed", good, {.maxBytes = 10}, "too big"},
         {"more pixels than allowed", good, {.maxPixels = 15}, "pixels refused"},
+        {"a JPEG cut short", HostilePictures::cutShort(64, 64, false), {}, "cut short"},
+        // the decoder's own warning: this one was drawn half grey and cached as good
+        {"a JPEG cut short, its end marker put back", HostilePictures::cutShort(64, 64, true), {}, "premature end"},
+        {"a JPEG of 5000 scans", HostilePictures::manyScans(64, 5000), {}, "5010 scans"},
+        {"a progressive JPEG over a lower scan limit", HostilePictures::jpeg(64, 64, true), {.maxScans = 3}, "scans"},
+        {"a PNG of one pixel whose data unpacks to 64 MB", HostilePictures::pngUnpackingTo(1, 1, 64u << 20), {},
+         "bytes of data"},
+        {"a PNG whose data unpacks to more than its rows", HostilePictures::pngUnpackingTo(64, 64, 8u << 20), {},
+         "unpacks past"},
+        {"a JPEG given no time to decode", HostilePictures::jpeg(256, 256), {.maxSeconds = 0}, "too long"},
+        {"a PNG given no time to decode", png(solid(256, 256, 1, 2, 3)), {.maxSeconds = 0}, "too long"},
     };
     for (auto& c : cases) {
         RgbaImage p;
@@ -157,6 +175,75 @@ TEST_F(PicturesTest, BytesThatAreNoSmallPictureAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(p.width, 0) << c.what;
     }
+}
+
+TEST_F(PicturesTest, PicturesOfTheRightShapeDecodeWithinTheBudget) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int width, height;
+    } cases[] = {
+        {"a progressive JPEG", HostilePictures::jpeg(96, 64, true), 96, 64},
+        {"a PNG whose data is exactly its rows", HostilePictures::pngUnpackingTo(16, 8, 8 * (1 + 16 * 4)), 16, 8},
+    };
+    for (auto& c : cases) {
+        RgbaImage p;
+        std::string error;
+        EXPECT_TRUE(Pictures::decode(c.bytes, p, error)) << c.what << ": " << error;
+        EXPECT_EQ(p.width, c.width) << c.what;
+        EXPECT_EQ(p.height, c.height) << c.what;
+    }
+}
+
+TEST_F(PicturesTest, APictureBiggerThanItsSlotIsScaledDownKeepingItsShape) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        Pictures::Limits limits;
+        int width, height;
+    } cases[] = {
+        {"a wide PNG into a square", png(solid(400, 200, 10, 200, 30)), {.fitWidth = 100, .fitHeight = 100}, 100, 50},
+        {"a tall PNG into a wide box", png(solid(90, 300, 10, 200, 30)), {.fitWidth = 200, .fitHeight = 100}, 30, 100},
+        {"a small PNG stays as it is", png(solid(50, 40, 10, 200, 30)), {.fitWidth = 100, .fitHeight = 100}, 50, 40},
+        // libjpeg decodes it at a quarter, then the rest is averaged down
+        {"a 2048 JPEG into 300", HostilePictures::jpeg(2048, 2048), {.fitWidth = 300, .fitHeight = 300}, 300, 300},
+        {"a creative into its slot", png(solid(2048, 1152, 10, 200, 30)),
+         PictureStore::limitsFor({15.6f, 8.78f}), 1685, 947},
+    };
+    for (auto& c : cases) {
+        RgbaImage p;
+        std::string error;
+        ASSERT_TRUE(Pictures::decode(c.bytes, p, error, c.limits)) << c.what << ": " << error;
+        EXPECT_EQ(p.width, c.width) << c.what;
+        EXPECT_EQ(p.height, c.height) << c.what;
+    }
+}
+
+TEST_F(PicturesTest, ScalingDownAveragesColoursWeightedByCoverage) {
+    RgbaImage p{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    Pictures::fit(p, 1, 1);
+    ASSERT_EQ(p.rgba.size(), 4u);
+    EXPECT_EQ(p.rgba, (std::vector<unsigned char>{128, 0, 128, 255}));
+    // a clear pixel does not darken its opaque neighbour; it only halves the cover
+    RgbaImage edge{2, 1, {255, 0, 0, 255, 0, 0, 0, 0}};
+    Pictures::fit(edge, 1, 1);
+    EXPECT_EQ(edge.rgba, (std::vector<unsigned char>{255, 0, 0, 128}));
+}
+
+TEST_F(PicturesTest, TheStoreKeepsItsPicturesWithinItsBudget) {
+    PictureStore store;
+    const size_t each = 1024 * 1024 * 4;  // a 1024 x 1024 picture
+    std::vector<std::string> names;
+    for (size_t held = 0; held + each <= PictureStore::kBudgetBytes; held += each) {
+        names.push_back(store.add(solid(1024, 1024, 1, 2, 3)));
+        ASSERT_FALSE(names.back().empty());
+    }
+    EXPECT_EQ(store.bytes(), names.size() * each);
+    EXPECT_EQ(store.add(solid(1024, 1024, 1, 2, 3)), "") << "one more would pass the budget";
+    EXPECT_EQ(store.size(), names.size());
+    store.release(names.front());
+    EXPECT_EQ(store.bytes(), (names.size() - 1) * each);
+    EXPECT_NE(store.add(solid(1024, 1024, 1, 2, 3)), "") << "a released picture makes room";
 }
 
 TEST_F(PicturesTest, StoreNamesAreNewForEveryPictureAndReleased) {

@@ -23,6 +23,8 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
 # look-only questions (its tests ask them); speech on the page is the browser's own.
 list(FILTER web_sources EXCLUDE REGEX "src/engine/DownloadCurl\\.cpp$")
 list(FILTER web_sources EXCLUDE REGEX "src/engine/sdl/Flite.*\\.cpp$")
+# The page has no threads and no libjpeg or libpng: its pictures decode on the frame (SdlImageCodec).
+list(FILTER web_sources EXCLUDE REGEX "src/engine/sdl/(DesktopImageCodec|PictureDecodeThread)\\.cpp$")
 list(APPEND web_sources src/web_main.cpp)
 
 # The page's sounds: Ogg Opus made from the same WAV files, the list of them and the "start"

@@ -6,6 +6,7 @@
 
 #include "app/Names.h"
 #include "engine/KeyValueFile.h"
+#include "engine/PictureDecoder.h"
 #include "engine/SaveStore.h"
 #include "engine/StoredSettings.h"
 #include "app/TouchChangeScene.h"
@@ -28,15 +29,17 @@ void GameApp::start() {
 }
 
 void GameApp::advance(double seconds) {
-    // Virtual time runs far faster than a download: before each frame, running downloads get
-    // wall-clock time to finish, so a headless session sees the network answer as a player would
-    // (a download still running after the budget just carries on in the frames after).
+    // Virtual time runs far faster than a download: before each frame, running downloads and
+    // picture decodes get wall-clock time to finish, so a headless session sees the network answer
+    // as a player would (one still running after the budget just carries on in the frames after).
     auto budgetEnd = std::chrono::steady_clock::now() + std::chrono::seconds(kDownloadBudgetSeconds);
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) {
-        while (world_.downloads().running() > 0 && std::chrono::steady_clock::now() < budgetEnd) {
+        while ((world_.downloads().running() > 0 || PictureDecoder::pending() > 0) &&
+               std::chrono::steady_clock::now() < budgetEnd) {
             world_.downloads().pump();
-            if (world_.downloads().running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (world_.downloads().running() > 0 || PictureDecoder::pending() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         world_.frame(kFrame);
     }

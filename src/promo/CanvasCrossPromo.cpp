@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/KeyValueFile.h"
 #include "engine/Log.h"
+#include "engine/PictureDecoder.h"
+#include "engine/PictureStore.h"
 #include "engine/Pictures.h"
 #include "engine/RemoteJson.h"
 #include "engine/Platform.h"
@@ -147,11 +149,18 @@ void CanvasCrossPromo::release(int slot) {
     name.clear();
 }
 
-void CanvasCrossPromo::keep(int slot, RgbaImage picture, const std::string& file) {
+bool CanvasCrossPromo::keep(int slot, RgbaImage picture, const std::string& file) {
     release(slot);
     UIObj[size_t(slot)] = world().pictures().add(std::move(picture));
-    loadedFile_[size_t(slot)] = file;
+    loadedFile_[size_t(slot)] = UIObj[size_t(slot)].empty() ? "" : file;
     showing = false;  // an open panel takes the new picture on the next frame
+    return !UIObj[size_t(slot)].empty();
+}
+
+Pictures::Limits CanvasCrossPromo::limitsOf(int slot) const {
+    auto* place = placeOf(slot).get();
+    auto* sprite = place ? place->get<Sprite>() : nullptr;
+    return sprite ? PictureStore::limitsFor(sprite->size) : Pictures::Limits{};
 }
 
 Routine CanvasCrossPromo::btn(int slot, int n) {
@@ -166,11 +175,14 @@ Routine CanvasCrossPromo::btn(int slot, int n) {
     if (DataFile::exists(file)) {
         std::vector<unsigned char> bytes;
         std::string error;
-        RgbaImage picture;
-        if (DataFile::read(file, bytes, Pictures::Limits{}.maxBytes, error) && Pictures::decode(bytes, picture, error)) {
-            keep(slot, std::move(picture), file);
-            pictureDone(false);
-            co_return;
+        if (DataFile::read(file, bytes, Pictures::Limits{}.maxBytes, error)) {
+            auto job = PictureDecoder::start(std::move(bytes), limitsOf(slot));
+            co_await job->wait();
+            if (job->ok() && keep(slot, job->take(), file)) {
+                pictureDone(false);
+                co_return;
+            }
+            error = job->ok() ? "no room" : job->error();
         }
         // a damaged cache file is fetched again rather than kept failing
         Log::line("promo picture " + file + " unreadable (" + error + "), downloading it again");
@@ -190,20 +202,22 @@ Routine CanvasCrossPromo::btn(int slot, int n) {
         pictureDone(true);
         co_return;
     }
-    RgbaImage picture;
-    std::string error;
-    if (!Pictures::decode(d->bytes(), picture, error)) {
-        Log::line(error + " " + AppID + " " + address);
+    // decoded off the frame; a picture over its budget fails like one that did not arrive
+    auto job = PictureDecoder::start(d->bytes(), limitsOf(slot));
+    co_await job->wait();
+    if (!job->ok()) {
+        Log::line(job->error() + " " + AppID + " " + address);
         pictureDone(true);
         co_return;
     }
+    RgbaImage picture = job->take();
+    std::string error;
     std::vector<unsigned char> png;
     if (Pictures::encodePng(picture, png, error))
         DataFile::write(file, png.data(), png.size());
     else
         Log::line("promo picture not cached: " + error);
-    keep(slot, std::move(picture), file);
-    pictureDone(false);
+    pictureDone(!keep(slot, std::move(picture), file));
 }
 
 void CanvasCrossPromo::pictureDone(bool failed) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Pictures.h"
 #include "engine/Ref.h"
 #include "engine/RgbaImage.h"
 #include "engine/Value.h"
@@ -78,7 +79,9 @@ private:
     Ref<GameObject> placeOf(int slot) const;
     void fill();
     void release(int slot);
-    void keep(int slot, RgbaImage picture, const std::string& file);
+    // False when the store has no room for it.
+    bool keep(int slot, RgbaImage picture, const std::string& file);
+    Pictures::Limits limitsOf(int slot) const;
 
     std::vector<std::string> loadedFile_;  // the cache file each slot's picture came from
     int pending_ = 0;                      // picture routines of this pass still running

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "ads/local/LocalAdScreen.h"
+#include "engine/PictureStore.h"
 #include "engine/RemoteJson.h"
 #include "engine/Utf8.h"
 
@@ -44,4 +46,8 @@ bool LocalAdInventory::read(const std::string& text, const std::string& format, 
     }
     if (out.empty()) return error = "inventory has no creative", false;
     return true;
+}
+
+Pictures::Limits LocalAdInventory::creativeLimits() {
+    return PictureStore::limitsFor(LocalAdScreen::kCreativeSize, {.maxBytes = kMaxCreativeBytes, .maxSide = kMaxCreativeSide});
 }

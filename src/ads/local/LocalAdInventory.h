@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Pictures.h"
+
 // What a local network serves: the list of creatives it fills with, as the publisher's server
 // holds it ("inventory.json" in the network's folder), and the check on each creative's bytes.
 namespace LocalAdInventory {
@@ -22,4 +24,6 @@ constexpr size_t kMaxCreativeBytes = 512 * 1024;
 constexpr int kMaxCreativeSide = 2048;
 // A title or tagline keeps this many characters; the ad screen fits what is left to its banner.
 constexpr size_t kMaxTextChars = 40;
+// What a creative may be, decoded no bigger than the ad screen draws it.
+Pictures::Limits creativeLimits();
 }  // namespace LocalAdInventory

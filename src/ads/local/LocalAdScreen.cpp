@@ -17,7 +17,6 @@
 
 namespace {
 constexpr Vec2 kScreen{2 * Camera::kHalfWidth, 2 * Camera::kHalfHeight};
-constexpr Vec2 kCreativeSize{15.6f, 8.78f};  // 16:9, a frame of backdrop around it
 constexpr Vec2 kTitleBanner{8.4f, 1.68f};
 constexpr Vec2 kMarkAt{-Camera::kHalfWidth + 0.75f, Camera::kHalfHeight - 0.45f};
 constexpr Vec2 kCloseAt{Camera::kHalfWidth - 0.6f, Camera::kHalfHeight - 0.6f};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Vec2.h"
 
 // The full-screen ad the local networks draw over the game: the creative, an "Ad" mark and a
 // close button that comes within a few seconds; the video format moves its creative, counts down
@@ -22,6 +23,7 @@ public:
     };
     static constexpr double kMaxCloseDelay = 5;  // children's ad policies ask for a close within 5 s
     static constexpr int kOrder = 5000;          // above everything the game draws
+    static constexpr Vec2 kCreativeSize{15.6f, 8.78f};  // 16:9, a frame of backdrop around it
 
     // Builds the overlay; `onClosed` runs once when the close button is pressed, after the overlay
     // is gone; `onEnded` when a video has played to its end; `onClicked` at a tap on the creative,

@@ -5,6 +5,7 @@
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
 #include "engine/Download.h"
+#include "engine/PictureDecoder.h"
 #include "engine/PictureStore.h"
 #include "engine/Pictures.h"
 #include "engine/Log.h"
@@ -100,17 +101,12 @@ Routine LocalAdmobNetwork::fill(Ref<LocalAdmobInterstitial> ad) {
     co_await picture->wait();
     if (!ad.get()) co_return;
     if (!picture->ok()) co_return ad->failed("Creative not fetched: " + pick.file);
-    pick.picture = decodeCreative(picture->bytes());
+    auto job = PictureDecoder::start(picture->bytes(), LocalAdInventory::creativeLimits());
+    co_await job->wait();
+    if (!ad.get()) co_return;
+    if (job->ok()) pick.picture = world().pictures().add(job->take());
     if (pick.picture.empty()) co_return ad->failed("Creative not readable: " + pick.file);
     ad->filled(pick);
-}
-
-std::string LocalAdmobNetwork::decodeCreative(const std::vector<unsigned char>& bytes) {
-    RgbaImage image;
-    std::string error;
-    Pictures::Limits limits{.maxBytes = LocalAdInventory::kMaxCreativeBytes, .maxSide = LocalAdInventory::kMaxCreativeSide};
-    if (!Pictures::decode(bytes, image, error, limits)) return "";
-    return world().pictures().add(std::move(image));
 }
 
 // A failed show is reported on a later frame, as a network's callbacks are.

@@ -31,7 +31,5 @@ private:
     friend class LocalAdmobInterstitial;
     Routine fill(Ref<LocalAdmobInterstitial> ad);
     Routine deliver(Ref<LocalAdmobInterstitial> ad, std::string failure);
-    // The creative's picture in the world's store; empty when the bytes are no picture.
-    std::string decodeCreative(const std::vector<unsigned char>& bytes);
     int nextCreative_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
 #include "engine/Download.h"
+#include "engine/PictureDecoder.h"
 #include "engine/PictureStore.h"
 #include "engine/Pictures.h"
 #include "engine/World.h"
@@ -80,11 +81,11 @@ Routine LocalSuperAwesomeNetwork::fill(LocalSuperAwesomeFormat* format, int plac
                                  {.maxBytes = LocalAdInventory::kMaxCreativeBytes, .timeoutSeconds = 10});
     co_await picture->wait();
     if (!picture->ok()) co_return fail(SAEvent::adFailedToLoad);
-    RgbaImage image;
-    Pictures::Limits limits{.maxBytes = LocalAdInventory::kMaxCreativeBytes, .maxSide = LocalAdInventory::kMaxCreativeSide};
-    if (!Pictures::decode(picture->bytes(), image, error, limits)) co_return fail(SAEvent::adFailedToLoad);
+    auto job = PictureDecoder::start(picture->bytes(), LocalAdInventory::creativeLimits());
+    co_await job->wait();
+    if (job->ok()) pick.picture = world().pictures().add(job->take());
+    if (pick.picture.empty()) co_return fail(SAEvent::adFailedToLoad);
     format->loading[placementId] = false;
-    pick.picture = world().pictures().add(std::move(image));
     format->loaded[placementId] = pick;
     format->report(placementId, SAEvent::adLoaded);
 }

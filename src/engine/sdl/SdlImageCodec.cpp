@@ -35,7 +35,8 @@ SDL_RWops* vectorWriter(std::vector<unsigned char>& out) {
 }
 }  // namespace
 
-bool SdlImageCodec::decode(const std::vector<unsigned char>& bytes, RgbaImage& out, std::string& error) const {
+bool SdlImageCodec::decode(const std::vector<unsigned char>& bytes, RgbaImage& out, std::string& error,
+                           const DecodeBudget&) const {
     if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
         error = "no picture";
         return false;
