@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "feeding/PetRig.h"
 #include "feeding/WaterBottleRig.h"
 #include "scenes/Look.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 // Both scenes live on a canvas of 1920 x 1080 units: every size below, and every position (an
@@ -179,7 +181,7 @@ void Scenes::buildFeedingScene(World& w) {
 
     GameObject* home = b.item("HomeButton", kTopLeft, kHomeSpot);
     b.picture(home, "images/home", {kHomeSize, kHomeSize}, kButton);
-    Collider::circle(*home, kHomeSize / 2 * b.k);
+    Collider::circle(*home, std::max(kHomeSize / 2 * b.k, kFinger / 2));
     home->add<UiButton>([script] { script->homeBtn(); });
 }
 

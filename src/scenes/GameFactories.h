@@ -17,7 +17,9 @@ inline constexpr int kItemOrder = 1;
 template <class Game>
 QuizGame* answerButtons(GameObject& gameManager, const MiniGame& row) {
     auto* game = addQuizGame<Game>(gameManager, row.scene.adsPoint);
-    game->btnPrefab = touchButton("AnswerButton", row.key, row.scene.answerSize, kAnswerOrder);
+    // Their rows stand 1.29 units apart or more: room for a finger-high touch area.
+    game->btnPrefab = touchButton("AnswerButton", row.key, row.scene.answerSize, kAnswerOrder, "images/button",
+                                  {0, kFinger});
     game->textprefab = labelTemplate("AnswerLabel", row.scene.labelSize, kAnswerOrder + 1);
     return game;
 }

@@ -21,6 +21,7 @@
 #include "quiz/ScoreManager.h"
 #include "scenes/Look.h"
 #include "scenes/OwlRig.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -87,7 +88,7 @@ void Scenes::buildInGame(World& w) {
     GameObject* speaker = w.create("SpeakerButton");
     speaker->position = {-8.05f, 2.85f};
     speaker->add<Sprite>("images/speaker", Vec2{1.1f, 1.1f}, 40);
-    Collider::circle(*speaker, 0.55f);
+    Collider::circle(*speaker, kFinger / 2);  // the home button is 1.35 above: room for both
     speaker->add<UiButton>([&w] { QuestionAnswerAudio::repeatQuestion(w); });
 
     GameObject* questions = w.create("QuestionManager");
@@ -120,7 +121,7 @@ void Scenes::buildInGame(World& w) {
     home->position = {-8.05f, 4.2f};
     home->add<Sprite>("images/home", Vec2{1.1f, 1.1f}, 40);
     home->add<AudioSource>();
-    Collider::circle(*home, 0.55f);
+    Collider::circle(*home, kFinger / 2);
     auto* nav = home->add<TouchChangeScene>();
     home->add<UiButton>([nav] { nav->changeScene(SceneName::LevelScreen); });
 }

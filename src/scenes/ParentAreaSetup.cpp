@@ -20,6 +20,7 @@
 #include "parent/SettingController.h"
 #include "scenes/Look.h"
 #include "scenes/PopUps.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -178,7 +179,8 @@ void settingsMenu(World& w, const PublisherSettings& publisher) {
     menu->musicOnColor = Look::kRightAnswer;
     menu->musicOffColor = Look::kSwitchedOff;
 
-    roundButton(w, "SettingsButton", nullptr, kGearAt, "gear", 1.15f, 20, [menu] { menu->dropDownSettings(); });
+    GameObject* gear = roundButton(w, "SettingsButton", nullptr, kGearAt, "gear", 1.15f, 20, [menu] { menu->dropDownSettings(); });
+    gear->get<Collider>()->radius = Scenes::kFinger / 2;  // a finger across, still inside the corner
 
     const int z = kMenuDraw;
     GameObject* panel = popUp(w, "SettingsPanel", holder, kMenuLayer, z, {11.4f, 8.0f});

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/UiButton.h"
 #include "engine/World.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 
 // The way to the feeding scene: a bowl of treats at the owl's feet, and the owl itself, open it
@@ -13,7 +14,7 @@ void Scenes::addPetBowl(World& w, TouchChangeScene* nav) {
     GameObject* bowl = w.create("PetBowl");
     bowl->position = {-6.3f, -1.78f};
     bowl->add<Sprite>("images/pet_bowl", Vec2{1.5f, 0.86f}, 6);
-    Collider::box(*bowl, {1.5f, 0.86f});
+    Collider::box(*bowl, {1.5f, kFinger});  // a flat bowl; its touch area is a finger high
     bowl->add<UiButton>(open);
     if (GameObject* owl = w.find(Obj::Owl); owl && !owl->get<UiButton>()) {
         Collider::box(*owl, {2.2f, 3.8f});

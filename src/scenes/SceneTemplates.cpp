@@ -1,15 +1,18 @@
 #include "scenes/SceneTemplates.h"
 
+#include <algorithm>
+
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "quiz/NewTouch.h"
 
 Prefab Scenes::touchButton(const std::string& name, const std::string& currentGame, Vec2 size, int order,
-                           const std::string& image) {
-    return Prefab{name, [currentGame, size, order, image](GameObject& o) {
+                           const std::string& image, Vec2 touchSize) {
+    const Vec2 touch{std::max(size.x, touchSize.x), std::max(size.y, touchSize.y)};
+    return Prefab{name, [currentGame, size, touch, order, image](GameObject& o) {
                       o.add<Sprite>(image, size, order);
-                      Collider::box(o, size);
+                      Collider::box(o, touch);
                       o.add<NewTouch>()->currentGame = currentGame;
                   }};
 }
