@@ -2,11 +2,14 @@
 // can show fits inside its button and the buttons keep clear of each other and of the owl.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "ChoiceScene.h"
 #include "engine/Sprite.h"
 #include "games/choice/PartOfSpeech1.h"
+#include "scenes/SceneTemplates.h"
 
 namespace {
 // About how wide a label is: this font's bold capitals are about two thirds of their height wide,
@@ -53,7 +56,8 @@ TEST(ChoiceSceneValues, TemplatesKeysAndLabelsFitTheirButtons) {
         ASSERT_TRUE(b.sprite && b.collider && b.touch && b.text);
         EXPECT_EQ(b.sprite->image, "images/button");
         EXPECT_EQ(b.collider->shape, Collider::Shape::Box);
-        EXPECT_EQ(b.collider->size, b.sprite->size);
+        // The touch area is the picture, made a finger high where the picture is lower.
+        EXPECT_EQ(b.collider->size, (Vec2{b.sprite->size.x, std::max(b.sprite->size.y, Scenes::kFinger)}));
         EXPECT_EQ(b.touch->currentGame, c.currentGame);
         EXPECT_STREQ(NewTouch::routeFor(b.touch->currentGame), c.game);
         EXPECT_GT(b.text->order, b.sprite->order);
