@@ -73,7 +73,13 @@ TEST(LearningScreensTest, TheProgressPageIsBehindTheGateAndShowsTheChildsFigures
     EXPECT_EQ(s.text("ProgressQuestions"), "Questions answered: 2");
     EXPECT_EQ(s.text("ProgressFamily1"), "Tenses: 50% right first time, 1 mastered");
     EXPECT_EQ(s.text("ProgressFamily2"), "");
-    EXPECT_EQ(s.text("ProgressMissed1"), "I ran.  ->  past");
+    EXPECT_EQ(s.text("ProgressMissed1"), "I ran.  ->  past  (missed 1)");
+    s.answer("Dictionary", "sluggish", "quick", false, 1);
+    s.answer("Dictionary", "sluggish", "sluggish", true, 2);
+    s.answer("Factors", "Find the factors 7", "2", false, 1);
+    s.object("ProgressPage")->get<ProgressPage>()->refresh();
+    EXPECT_EQ(s.text("ProgressMissed1"), "Find the factors 7  ->  not found yet  (missed 1)");
+    EXPECT_EQ(s.text("ProgressMissed2"), "sluggish  (missed 1)");
     EXPECT_EQ(s.text("ProgressMeasure"), ProgressReport::kMeasure);
     EXPECT_EQ(s.text("ProgressPrivacy"), ProgressPage::kPrivacy);
     EXPECT_FALSE(s.shown("ProgressEmpty"));
@@ -93,7 +99,7 @@ TEST(LearningScreensTest, TheProgressPageIsBehindTheGateAndShowsTheChildsFigures
     s.press("ProgressDeleteButton");
     ASSERT_TRUE(s.shown("ProgressConfirm"));
     s.press("ProgressConfirmNo");
-    EXPECT_EQ(s.learning().record().answers(s.learning().child().id).size(), 3u);
+    EXPECT_EQ(s.learning().record().answers(s.learning().child().id).size(), 6u);
     s.press("ProgressDeleteButton");
     s.press("ProgressConfirmYes");
     EXPECT_TRUE(s.learning().record().answers(s.learning().child().id).empty());

@@ -3,12 +3,12 @@
 scene on each background, the owl in each state, and one question of each of the twenty games
 (the multiple-choice games just after a right pick, the sorting games after one right pick and
 when complete, the number games mid-question), the parent area's menu, credits, gate and rate
-prompt, and the feeding scene with its ending.
+prompt, the progress page and the children's screens, and the feeding scene with its ending.
 
 Run from the repository root after a build: python3 tools/make_screenshots.py
 (BRIGHTOWL_BIN names another program, BRIGHTOWL_SHOTS another folder, BRIGHTOWL_SHOT_SIZE=1920x1080
 another size, to look at a window size without touching the committed pictures; add "feeding" to
-make only the feeding scene's.)
+make only the feeding scene's, "learning" only the parent area's and the children's screens.)
 """
 import json
 import os
@@ -128,6 +128,24 @@ def parent_shots():
     shot("rate-prompt", menu + ["tapui StarsButton", "tapui RateStar3"])
 
 
+def learning_shots():
+    """The children and their progress: the progress page before any answer and after a few, the
+    children's screen with three children, the level screen's picker of the child playing."""
+    def through_gate(button):
+        return ["tapui SettingsButton", "tapui " + button, "type 1980", "key enter", "advance 0.5"]
+    shot("progress-empty", through_gate("ProgressButton"))
+    spots = button_positions(6)
+    played = ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 1", "tap %f %f" % spots["right"],
+              "advance 6", "tapui HomeButton", "advance 3"]
+    shot("progress-full", played + through_gate("ProgressButton"))
+    children = through_gate("ProfilesButton") + ["tapui ProfileRename1", "type Ana", "key enter",
+                                                 "tapui ProfileAddButton", "type Mia", "key enter",
+                                                 "tapui ProfileAddButton", "type Leo", "key enter"]
+    shot("profiles", children)
+    shot("child-picker", children + ["tapui ProfilesCloseButton", "advance 0.2", "tapui SettingsCloseButton",
+                                     "advance 0.5", "tapui ChildButton", "advance 0.2"])
+
+
 def promo_shots():
     """The promo panel filled from the sample publisher, started here on its port unless it is
     already being served."""
@@ -178,6 +196,10 @@ def main():
     if sys.argv[1:] == ["promo"]:
         promo_shots()
         return
+    if sys.argv[1:] == ["learning"]:
+        parent_shots()
+        learning_shots()
+        return
     shot("level-screen", ["advance 0.5"])
     shot("loading-half", ["level 5", "advance 1.25"])
     # Family 6 plays on the meadow, 7 in the number room, 1 in the forest.
@@ -188,6 +210,7 @@ def main():
     shot("owl-no", ["level 6", "advance 3.2", "tap %f %f" % spots["wrong"], "advance 0.25"])
     shot("owl-yes", ["level 6", "advance 3.2", "tap %f %f" % spots["right"], "advance 0.2"])
     parent_shots()
+    learning_shots()
     promo_shots()
     feeding_shots()
     game_shots()

@@ -119,7 +119,13 @@ void ProgressPage::refresh() {
         std::string line;
         if (size_t(i) < report_.mostMissed.size()) {
             const auto& m = report_.mostMissed[size_t(i)];
-            line = shortened(m.item, 34) + "  ->  " + (m.rightAnswer.empty() ? "not found yet" : shortened(m.rightAnswer, 22));
+            // Where the key is the answer itself (a word to pick), the word alone says it.
+            line = shortened(m.item, 34);
+            if (m.rightAnswer.empty())
+                line += "  ->  not found yet";
+            else if (m.rightAnswer != m.item)
+                line += "  ->  " + shortened(m.rightAnswer, 22);
+            line += "  (missed " + std::to_string(m.misses) + ")";
         }
         setText(missedLines[size_t(i)], line);
     }

@@ -193,9 +193,9 @@ void Scenes::addLearningButtons(World& w, GameObject* settingsPanel, int order) 
     auto ask = [world](const char* destination) {
         return [world, destination] { world->bus().send(nullptr, Msg::ParentGate, std::string(destination)); };
     };
-    button(w, "ProgressButton", settingsPanel, {-3.9f, 2.45f}, "button", {2.7f, 0.85f}, order, ask("PROGRESS"), "Progress",
+    button(w, "ProgressButton", settingsPanel, {-3.75f, 2.45f}, "button", {2.5f, 0.82f}, order, ask("PROGRESS"), "Progress",
            0.36f);
-    button(w, "ProfilesButton", settingsPanel, {3.9f, 2.45f}, "button", {2.7f, 0.85f}, order, ask("PROFILES"), "Children",
+    button(w, "ProfilesButton", settingsPanel, {3.75f, 2.45f}, "button", {2.5f, 0.82f}, order, ask("PROFILES"), "Children",
            0.36f);
 }
 
