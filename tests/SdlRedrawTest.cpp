@@ -274,6 +274,47 @@ TEST_F(SdlRedrawTest, ASharpenedPictureIsDrawnAgain) {
     EXPECT_FALSE(window.draw(w, Redraw::ChangedAreas));
 }
 
+TEST_F(SdlRedrawTest, ASceneChangeLetsGoOfWhatOnlyTheOldSceneDrew) {
+    World w;
+    auto scene = [&w](const char* picture, const char* words) {
+        return [=](World& world) {
+            world.create("shared")->add<Sprite>("images/tile", Vec2{2, 2});
+            world.create("own")->add<Sprite>(picture, Vec2{3, 5});
+            auto* t = world.create("label")->add<Text>();
+            t->text = words;
+            t->size = 0.8f;
+        };
+    };
+    w.registerScene("First", scene("images/square", "First words"));
+    w.registerScene("Second", scene("images/disc", "Second words"));
+    w.loadSceneNow("First");
+    Screen window(kW, kH);
+    SdlWorldRenderer& drawer = window.drawer();
+    drawer.draw(w, 10, Redraw::ChangedAreas);
+    ASSERT_TRUE(drawer.pictures().holds("images/square"));
+    // within a scene, a picture hidden for a while keeps its texture
+    w.find("own")->get<Sprite>()->visible = false;
+    drawer.draw(w, 20, Redraw::ChangedAreas);
+    EXPECT_TRUE(drawer.pictures().holds("images/square"));
+    w.find("own")->get<Sprite>()->visible = true;
+    drawer.draw(w, 30, Redraw::ChangedAreas);
+    const size_t textsBefore = drawer.texts().size();
+
+    w.loadSceneNow("Second");
+    const int loads = drawer.pictures().loads();
+    drawer.draw(w, 40, Redraw::ChangedAreas);
+    EXPECT_FALSE(drawer.pictures().holds("images/square")) << "only the old scene drew it";
+    EXPECT_TRUE(drawer.pictures().holds("images/disc"));
+    EXPECT_TRUE(drawer.pictures().holds("images/tile"));
+    EXPECT_EQ(drawer.pictures().loads(), loads + 1) << "the picture both scenes draw is not made again";
+    EXPECT_EQ(drawer.texts().size(), textsBefore) << "the old label's text went, the new one's came";
+
+    // and what is drawn after the change is what a fresh renderer draws
+    Screen fresh(kW, kH);
+    fresh.draw(w, Redraw::Whole);
+    EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
+}
+
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the
 // whole picture, and the world beside it stays cut off at the picture's edge.
 TEST_F(SdlRedrawTest, ScreenSpaceUiOverTheBarsRedrawsLikeTheWorld) {

@@ -16,7 +16,9 @@
 namespace {
 bool openMixer() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    // the clips' own format (22,050 Hz mono): every loaded clip is kept converted to the
+    // mixer's, and 44.1 kHz stereo would hold each four times over for nothing
+    return Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) == 0;
 }
 }  // namespace
 

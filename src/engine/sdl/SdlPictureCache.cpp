@@ -159,9 +159,21 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         // shown bigger than ever before: rasterise again rather than blur; never shrinks back
         load(resource, e, want);
     }
+    e.lastPlan = plan_;  // after any load, which makes the entry anew
     if (!e.missing) return {e.texture, Color{}, false, e.id};
     Made s = standIn(bucket(pixelsW), bucket(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
+}
+
+void SdlPictureCache::forgetUndrawn() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.lastPlan == plan_) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
 }
 
 bool SdlPictureCache::refineOne() {

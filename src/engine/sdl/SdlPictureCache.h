@@ -40,10 +40,12 @@ public:
 
     // The long side a picture is rasterised at when it is wanted `pixels` big.
     static int bucket(int pixels);
-    // The window's first frame comes sooner when big pictures are first rasterised at half size;
-    // refineOne() then redoes one of them at full size (call it once a frame). Screenshots leave
-    // this off and are sharp at once.
+    // The window's first frame comes sooner when its big pictures are first rasterised at half
+    // size; refineOne() then redoes one of them at full size (call it once a frame). Pictures
+    // first drawn after that frame (firstFrameDrawn) are rasterised once, at full size.
+    // Screenshots leave this off and are sharp at once.
     void setQuickFirstDraw(bool on) { quickFirst_ = on; }
+    void firstFrameDrawn() { quickFirst_ = false; }
     bool refineOne();
     static constexpr int kQuickAbove = 512;  // long side in pixels
 
@@ -54,6 +56,12 @@ public:
     // How many times pictures were rasterised or loaded, for tests and benchmarks.
     int loads() const { return loads_; }
 
+    // Every plan marks the pictures it draws. After a scene change the textures the new scene's
+    // first plan did not draw are let go (the old scene's), instead of staying for the whole run.
+    void beginPlan() { ++plan_; }
+    void forgetUndrawn();
+    bool holds(const std::string& resource) const { return pictures_.count(resource) > 0; }
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -62,6 +70,7 @@ private:
         bool vector = false;
         bool missing = false;
         int refineTo = 0;  // full size still to rasterise, after a quick first draw
+        long lastPlan = 0;
     };
     bool load(const std::string& resource, Entry& e, int size);
     bool loadFromStore(const std::string& resource, Entry& e);
@@ -80,6 +89,7 @@ private:
     long storeReleases_ = 0;
     std::vector<SDL_Texture*> retired_;
     int loads_ = 0;
+    long plan_ = 0;
     bool quickFirst_ = false;
     bool toRefine_ = false;  // some picture may still wait for its full size
 };

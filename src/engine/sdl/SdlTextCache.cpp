@@ -135,6 +135,14 @@ void SdlTextCache::sweep(uint64_t nowMs) {
     }
 }
 
+void SdlTextCache::forgetUndrawn(uint64_t nowMs) {
+    std::erase_if(entries_, [&](auto& kv) {
+        if (kv.second.lastUsed >= nowMs) return false;
+        if (kv.second.rendered.texture) SDL_DestroyTexture(kv.second.rendered.texture);
+        return true;
+    });
+}
+
 bool SdlTextCache::canShow(const std::string& utf8) {
     auto cps = codepoints(utf8);
     for (int face : {kRegular, kFallbackRegular}) {

@@ -27,6 +27,8 @@ public:
     Rendered get(const std::string& text, int pixels, bool bold, int wrapPixels, bool centred, uint64_t nowMs);
     // Forgets what was not drawn since `nowMs` minus the keep time.
     void sweep(uint64_t nowMs);
+    // Forgets what was not drawn at `nowMs` itself (the old scene's text, after a scene change).
+    void forgetUndrawn(uint64_t nowMs);
     size_t size() const { return entries_.size(); }
 
     // Whether the game's font (or its fallback) has a glyph for every character of `utf8`.

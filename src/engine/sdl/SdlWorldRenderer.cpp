@@ -134,6 +134,7 @@ void SdlWorldRenderer::plan(uint64_t nowMs) {
     plan_.clear();
     onlyWhole_ = false;
     ++planNumber_;
+    pictures_.beginPlan();
     for (const Item& item : items_) {
         if (item.sprite) planSprite(item);
         else if (item.text) planText(item, nowMs);
@@ -356,8 +357,11 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, Redraw how) {
     collect(world);
     plan(nowMs);
     areas_.clear();
+    const bool newScene = world.sceneName() != scene_;
+    scene_ = world.sceneName();
     if (resized || !drawnValid_) how = Redraw::Whole;
     else if (how != Redraw::Whole && plan_ == drawn_) {
+        if (newScene) forgetUndrawn(nowMs);
         pictures_.releaseRetired();
         return false;
     }
@@ -369,6 +373,22 @@ bool SdlWorldRenderer::draw(const World& world, uint64_t nowMs, Redraw how) {
     drawn_.swap(plan_);
     drawnValid_ = true;
     texts_.sweep(nowMs);
+    if (newScene) forgetUndrawn(nowMs);
     pictures_.releaseRetired();
+    pictures_.firstFrameDrawn();
     return !areas_.empty();
+}
+
+// What the old scene drew and the new one does not: its pictures, texts and scaled copies.
+void SdlWorldRenderer::forgetUndrawn(uint64_t nowMs) {
+    pictures_.forgetUndrawn();
+    texts_.forgetUndrawn(nowMs);
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastPlan == planNumber_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = scaled_.erase(it);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -50,6 +51,7 @@ public:
     const SdlLetterbox& letterbox() const { return box_; }
     SdlPictureCache& pictures() { return pictures_; }
     SdlTextCache& texts() { return texts_; }
+    size_t scaledCopies() const { return scaled_.size(); }
 
     // How much a held button shrinks.
     static constexpr float kHeldScale = 0.93f;
@@ -125,5 +127,8 @@ private:
     std::map<ScaledKey, Scaled> scaled_;
     long planNumber_ = 0;
     static constexpr long kKeepScaledPlans = 400;              // frames: past the owl's next breath
-    static constexpr long kSpareScaledBytes = 24L << 20;       // kept beyond what is on screen
+    static constexpr long kSpareScaledBytes = 4L << 20;        // kept beyond what is on screen
+    // A scene change lets go of what the old scene drew and the new one does not.
+    void forgetUndrawn(uint64_t nowMs);
+    std::string scene_;  // the scene of the last plan
 };
