@@ -297,3 +297,19 @@ TEST(Learning, TheFirstStartMakesOneProfileWithTodaysMusicAndSwitchingCarriesEac
     while (learning.profiles().size() > 1) learning.removeProfile(learning.profiles().back().id);
     EXPECT_FALSE(learning.removeProfile(learning.child().id));
 }
+
+TEST(Learning, TheGameStartsOnADamagedRecordWithAFreshOne) {
+    Quiet quiet;
+    const std::string dir = freshDataDir();
+    std::ofstream(dir + "/learning.db") << std::string(8192, 'x');
+    GameApp app({dir, GameScene::kSomeTicks});
+    app.start();
+    EXPECT_EQ(app.world().sceneName(), "LevelScreen");
+    EXPECT_TRUE(fs::exists(dir + "/learning.db.damaged"));
+    Learning& learning = Learning::of(app.world());
+    EXPECT_TRUE(learning.record().onDisk());
+    EXPECT_EQ(learning.profiles().size(), 1u);
+    EXPECT_TRUE(app.chooseLevel(6));
+    app.advance(3);
+    EXPECT_EQ(app.world().sceneName(), "InGame");
+}
