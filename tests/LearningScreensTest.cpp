@@ -145,11 +145,14 @@ TEST(LearningScreensTest, ChildrenAreAddedRenamedGivenAPictureAndDeletedAfterOne
     EXPECT_EQ(s.text("ProfileName1"), "Ana");
     EXPECT_EQ(s.learning().child().name, "Ana");
 
+    // A new child's name on the entry's own keys: a capital first, then small letters.
     s.press("ProfileAddButton");
-    InputField* field = InputField::focusedField(&s.world());
-    ASSERT_NE(field, nullptr);
-    field->type("Mia");
-    field->submit();
+    ASSERT_NE(InputField::focusedField(&s.world()), nullptr);
+    for (const char* key : {"ProfileKeySpace", "ProfileKeyM", "ProfileKeyI", "ProfileKeyX", "ProfileKeyDelete", "ProfileKeyA"})
+        EXPECT_EQ(s.press(key), key);
+    EXPECT_EQ(InputField::focusedField(&s.world())->text, "Mia");
+    InputField::focusedField(&s.world())->submit();
+    EXPECT_FALSE(s.shown("ProfileNameRow"));
     EXPECT_EQ(s.text("ProfileName2"), "Mia");
     auto all = s.learning().profiles();
     ASSERT_EQ(all.size(), 2u);

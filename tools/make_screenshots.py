@@ -130,7 +130,7 @@ def parent_shots():
 
 def learning_shots():
     """The children and their progress: the progress page before any answer and after a few, the
-    children's screen with three children, the level screen's picker of the child playing."""
+    children's screen with three children and its name entry, the level screen's picker of the child playing."""
     def through_gate(button):
         return ["tapui SettingsButton", "tapui " + button, "type 1980", "key enter", "advance 0.5"]
     shot("progress-empty", through_gate("ProgressButton"))
@@ -142,6 +142,8 @@ def learning_shots():
                                                  "tapui ProfileAddButton", "type Mia", "key enter",
                                                  "tapui ProfileAddButton", "type Leo", "key enter"]
     shot("profiles", children)
+    shot("profile-name-entry", through_gate("ProfilesButton") + ["tapui ProfileAddButton", "tapui ProfileKeyL",
+                                                                  "tapui ProfileKeyE", "tapui ProfileKeyO"])
     shot("child-picker", children + ["tapui ProfilesCloseButton", "advance 0.2", "tapui SettingsCloseButton",
                                      "advance 0.5", "tapui ChildButton", "advance 0.2"])
 

@@ -1,6 +1,7 @@
 #include "parent/ProfilesScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
@@ -103,6 +104,20 @@ void ProfilesScreen::finishRename() {
     renaming = 0;
     if (onChanged) onChanged();
     refresh();
+}
+
+void ProfilesScreen::typeLetter(char letter) {
+    InputField* f = nameField.get();
+    if (!f) return;
+    const bool wordStart = f->text.empty() || f->text.back() == ' ';
+    if (letter == ' ' && wordStart) return;  // no leading or double spaces
+    const char c = wordStart ? char(std::toupper(static_cast<unsigned char>(letter)))
+                             : char(std::tolower(static_cast<unsigned char>(letter)));
+    f->type(std::string(1, c));
+}
+
+void ProfilesScreen::eraseLetter() {
+    if (InputField* f = nameField.get()) f->backspace();
 }
 
 void ProfilesScreen::nextPicture(int row) {

@@ -26,6 +26,10 @@ public:
     void addChild();
     void startRename(int row);
     void finishRename();
+    // The name entry's own keys, for a screen without a keyboard: a letter is a capital at the
+    // start of a name or a word, small otherwise.
+    void typeLetter(char letter);
+    void eraseLetter();
     void nextPicture(int row);
     void askDelete(int row);
     void answerDelete(bool yes);

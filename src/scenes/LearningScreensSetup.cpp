@@ -115,6 +115,50 @@ void progressPage(World& w) {
     panel->setActive(false);
 }
 
+// Typing a name over the children's screen: the field, letter keys for a screen without a
+// keyboard (the desktop's keys work too), Delete and Done.
+GameObject* nameEntry(World& w, ProfilesScreen* screen, GameObject* parent) {
+    const int z = kConfirmDraw;
+    GameObject* box = popUp(w, "ProfileNameRow", parent, kConfirmLayer, z, {13.4f, 7.4f});
+    Place::text(w, "ProfileNameTitle", box, {0, 2.9f}, "First name", 0.5f, Look::kBanner, z + 2);
+    GameObject* fieldObject = Place::sprite(w, "ProfileNameField", box, {0, 1.85f}, "images/screen", {6.4f, 1.0f}, z + 2);
+    Collider::box(*fieldObject, {6.4f, 1.0f});
+    auto* shown = fieldObject->add<Text>();
+    shown->size = 0.48f;
+    shown->bold = true;
+    shown->color = Look::kInk;
+    shown->order = z + 3;
+    auto* field = fieldObject->add<InputField>();
+    field->maxLength = 20;
+    field->placeholder = "First name";
+    field->onSubmit = [screen](const std::string&) { screen->finishRename(); };
+    screen->nameField = field;
+
+    const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    for (int r = 0; r < 3; ++r) {
+        const std::string keys = rows[r];
+        const float left = -1.15f * float(keys.size() - 1) / 2 - (r == 2 ? 1.2f : 0);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const char letter = keys[i];
+            button(w, std::string("ProfileKey") + letter, box, {left + 1.15f * float(i), 0.6f - 1.1f * float(r)}, "key",
+                   {1.02f, 1.0f}, z + 2,
+                   [screen, letter] {
+                       AudioManager::playPopButton(screen->world());
+                       screen->typeLetter(letter);
+                   },
+                   std::string(1, letter), 0.44f);
+        }
+    }
+    button(w, "ProfileKeySpace", box, {3.55f, -1.6f}, "key", {1.6f, 1.0f}, z + 2, [screen] { screen->typeLetter(' '); },
+           "Space", 0.32f);
+    button(w, "ProfileKeyDelete", box, {5.1f, -1.6f}, "key_clear", {1.5f, 1.0f}, z + 2, [screen] { screen->eraseLetter(); },
+           "Delete", 0.32f);
+    button(w, "ProfileNameDone", box, {0, -2.8f}, "button", {3.2f, 1.0f}, z + 2, [screen] { screen->finishRename(); }, "Done",
+           0.42f);
+    box->setActive(false);
+    return box;
+}
+
 void profilesScreen(World& w, ProfilePicker* picker) {
     GameObject* holder = w.create("ProfilesScreen");
     auto* screen = holder->add<ProfilesScreen>();
@@ -142,24 +186,7 @@ void profilesScreen(World& w, ProfilePicker* picker) {
     screen->addButton = button(w, "ProfileAddButton", panel, {0, -3.35f}, "button", {3.6f, 1.0f}, z + 2,
                                [screen] { screen->addChild(); }, "Add a child", 0.4f);
 
-    // Typing a name: the field and its Done button, in the add button's place.
-    GameObject* nameRow = w.create("ProfileNameRow", panel);
-    GameObject* fieldObject = Place::sprite(w, "ProfileNameField", nameRow, {-1.3f, -3.35f}, "images/screen", {5.6f, 1.0f}, z + 2);
-    Collider::box(*fieldObject, {5.6f, 1.0f});
-    auto* shown = fieldObject->add<Text>();
-    shown->size = 0.48f;
-    shown->bold = true;
-    shown->color = Look::kInk;
-    shown->order = z + 3;
-    auto* field = fieldObject->add<InputField>();
-    field->maxLength = 20;
-    field->placeholder = "First name";
-    field->onSubmit = [screen](const std::string&) { screen->finishRename(); };
-    screen->nameField = field;
-    button(w, "ProfileNameDone", nameRow, {3.2f, -3.35f}, "button", {2.4f, 1.0f}, z + 2, [screen] { screen->finishRename(); },
-           "Done", 0.4f);
-    screen->nameRow = nameRow;
-
+    screen->nameRow = nameEntry(w, screen, panel);
     screen->panel = panel;
     screen->confirm = confirmBox(w, "ProfilesConfirm", panel, screen->confirmText,
                                  [screen](bool yes) { screen->answerDelete(yes); });
