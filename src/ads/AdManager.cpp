@@ -106,6 +106,8 @@ const AdManager::Band kBands[] = {
     {"Going SA Ads Video", &AdManager::SuperAVideoWeight, controller<SuperAwesomeScript>,
      &AdManager::Hooks::ShowSuperAVideo, &AdManager::Hooks::LoadSuperAInterstitual},
 };
+// SuperAwesome's video, else its interstitial, when AdMob has nothing to show.
+const AdManager::Band* const kInsteadOfAdmob[] = {&kBands[2], &kBands[1]};
 // A draw past every band (weights that add up to less than 99) goes to AdMob's show.
 const AdManager::Band kPastEveryBand = {nullptr, nullptr, controller<AdmobController>,
                                         &AdManager::Hooks::ShowAdmobInterstitual, &AdManager::Hooks::ShowAdmobInterstitual};
@@ -234,17 +236,18 @@ Routine AdManager::watchdog(long turn) {
 
 // --- fallbacks
 
-// AdMob was asked to show with nothing loaded: SuperAwesome's video, or its interstitial, in
+// AdMob was asked to show with nothing loaded: the first of these bands with a listener shows in
 // its place. Whatever it shows is shown inside an ad turn, never over a live question.
 void AdManager::AdmobInterstitualNotLoaded() {
     auto& raised = hooks(world());
-    Hook* show = raised.ShowSuperAVideo.size() > 0         ? &raised.ShowSuperAVideo
-                 : raised.ShowSuperAInterstitual.size() > 0 ? &raised.ShowSuperAInterstitual
-                                                            : nullptr;
-    if (!show) return;
-    AdNetwork* sa = controller<SuperAwesomeScript>(this);
-    if (sa && sa->ready() && !adShowing_) beginTurn();
-    show->raise();
+    for (const Band* band : kInsteadOfAdmob) {
+        Hook& show = raised.*band->show;
+        if (show.size() == 0) continue;
+        AdNetwork* network = band->network(this);
+        if (network && network->ready() && !adShowing_) beginTurn();
+        show.raise();
+        return;
+    }
 }
 
 void AdManager::AdmobBannerNotLoaded() { hooks(world()).SuperAStartBanners.raise(); }
