@@ -7,8 +7,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/InputField.h"
-#include "engine/ModalLayer.h"
-#include "engine/OnTopmostLayer.h"
 #include "engine/Place.h"
 #include "engine/Platform.h"
 #include "engine/Text.h"
