@@ -1,7 +1,9 @@
-// What the game costs while nobody touches it: processor time, world frames, presented frames and
-// pixels sent to the display a second, in a real window on a virtual X display (Xvfb, no window
-// manager, software drawing). The level screen at rest, the loading bar, and game scenes waiting
-// for an answer; TuxMath's idle menu beside them when it is installed, measured in the same run.
+// What the game costs while nobody touches it: processor time of all its threads and of the X
+// server beside it, world frames, presented frames and pixels sent to the display a second, full
+// screen in a real window on a virtual X display (Xvfb, no window manager, software drawing). The
+// level screen at rest, the loading bar, and game scenes waiting for an answer, each run three
+// times, interleaved with the other programs and the peer (TuxMath's menu beside the level
+// screen, its demo game beside the games, at the same size), given as median and spread.
 //
 //   bench_rest_cpu [program ...]      (several programs: compared side by side, e.g. before/after)
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "../tests/Xvfb.h"
+#include "BenchProcess.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -41,6 +44,8 @@ const std::vector<Scene> kScenes = {
     {"add & subtract waiting", {"--level", "7"}, 8, 18},
 };
 
+constexpr int kRuns = 3;
+
 struct Stats {
     long ticks = 0, presents = 0;
     long long pixels = 0;
@@ -48,56 +53,22 @@ struct Stats {
 };
 
 struct Sample {
-    double cpuSeconds = 0;
+    double cpuSeconds = 0;  // every thread of the program
     Stats stats;
 };
 
-// Processor time of one process, user and system, from the scheduler's nanosecond count.
-double cpuSeconds(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
-    double ns = 0;
-    f >> ns;
-    return ns / 1e9;
-}
-
 class Child {
 public:
-    Child(const std::vector<std::string>& argv, const std::string& display, const std::string& dataDir) {
-        int fd[2];
-        if (pipe(fd) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fd[1], STDOUT_FILENO);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            close(fd[0]);
-            close(fd[1]);
-            setenv("DISPLAY", display.c_str(), 1);
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SDL_VIDEODRIVER");
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("BRIGHTOWL_STATS", "1", 1);
-            setenv("HOME", dataDir.c_str(), 1);  // TuxMath keeps its options there
-            std::vector<char*> args;
-            for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        close(fd[1]);
-        out_ = fd[0];
-        fcntl(out_, F_SETFL, O_NONBLOCK);
+    Child(const std::vector<std::string>& argv, const std::string& display, const std::string& dataDir)
+        : process_(argv, display, dataDir, &out_) {
+        if (out_ >= 0) fcntl(out_, F_SETFL, O_NONBLOCK);
         start_ = Clock::now();
     }
     ~Child() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-        }
+        process_.stop();
         if (out_ >= 0) close(out_);
     }
-    bool ok() const { return pid_ > 0; }
+    bool ok() const { return process_.pid() > 0 && out_ >= 0; }
     // Sleeps until `seconds` after the start, reading what the program printed meanwhile.
     Sample at(double seconds) {
         auto due = start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -107,7 +78,7 @@ public:
             if (poll(&p, 1, ms) > 0) drain();
         }
         drain();
-        return {cpuSeconds(pid_), last_};
+        return {bench::cpuSeconds(process_.pid()), last_};
     }
 
 private:
@@ -126,25 +97,29 @@ private:
             }
         }
     }
-    pid_t pid_ = -1;
     int out_ = -1;
+    bench::Process process_;
     Clock::time_point start_;
     std::string text_;
     Stats last_;
 };
 
 struct Row {
-    double cpuPercent = 0, ticks = 0, presents = 0, megapixels = 0;
+    double cpuPercent = 0, xPercent = 0, ticks = 0, presents = 0, megapixels = 0;
     bool stats = false;
 };
 
-Row measure(const std::vector<std::string>& argv, double from, double to, const std::string& display, const std::string& data) {
-    Child child(argv, display, data);
+Row measure(const std::vector<std::string>& argv, double from, double to, const Xvfb& x, const std::string& data) {
+    Child child(argv, x.display(), data);
     Row r;
     if (!child.ok()) return r;
-    Sample a = child.at(from), b = child.at(to);
+    Sample a = child.at(from);
+    double xa = bench::cpuSeconds(x.pid());
+    Sample b = child.at(to);
+    double xb = bench::cpuSeconds(x.pid());
     double span = to - from;
     r.cpuPercent = 100 * (b.cpuSeconds - a.cpuSeconds) / span;
+    r.xPercent = 100 * (xb - xa) / span;
     r.stats = b.stats.seen;  // none printed yet at the start: all counts still zero
     r.ticks = double(b.stats.ticks - a.stats.ticks) / span;
     r.presents = double(b.stats.presents - a.stats.presents) / span;
@@ -152,12 +127,22 @@ Row measure(const std::vector<std::string>& argv, double from, double to, const 
     return r;
 }
 
-void print(const std::string& what, const Row& r) {
-    if (r.stats)
-        std::printf("  %-44s %6.2f %% CPU  %6.1f frames/s  %6.1f presents/s  %7.2f Mpx/s\n", what.c_str(), r.cpuPercent, r.ticks,
-                    r.presents, r.megapixels);
-    else
-        std::printf("  %-44s %6.2f %% CPU\n", what.c_str(), r.cpuPercent);
+void print(const std::string& what, const std::vector<Row>& runs) {
+    std::vector<double> cpu, xcpu, ticks, presents, mpx;
+    for (const Row& r : runs) {
+        cpu.push_back(r.cpuPercent);
+        xcpu.push_back(r.xPercent);
+        ticks.push_back(r.ticks);
+        presents.push_back(r.presents);
+        mpx.push_back(r.megapixels);
+    }
+    auto c = bench::median(cpu), xs = bench::median(xcpu);
+    std::printf("  %-40s %6.2f %% CPU (%5.2f-%5.2f)  X server %5.2f %% (%5.2f-%5.2f)", what.c_str(), c.median, c.low, c.high,
+                xs.median, xs.low, xs.high);
+    if (!runs.empty() && runs.front().stats)
+        std::printf("  %5.1f frames/s  %5.1f presents/s  %6.2f Mpx/s", bench::median(ticks).median,
+                    bench::median(presents).median, bench::median(mpx).median);
+    std::printf("\n");
     std::fflush(stdout);
 }
 }  // namespace
@@ -171,21 +156,32 @@ int main(int argc, char** argv) {
         std::printf("no Xvfb: install the xvfb package to run this benchmark\n");
         return 1;
     }
+    setenv("BRIGHTOWL_STATS", "1", 1);  // the game prints its frame counts
     char folder[] = "/tmp/brightowl-rest-XXXXXX";
     if (!mkdtemp(folder)) return 1;
-    std::printf("Xvfb %s, 1920x1080, no window manager; software drawing; %d scenes, one program after another\n",
-                x.display().c_str(), int(kScenes.size()));
     const char* tuxmath = "/usr/games/tuxmath";
     bool peer = access(tuxmath, X_OK) == 0;
+    std::printf("Xvfb %s, 1920x1080 full screen, no window manager; software drawing; %d scenes, %d runs each, "
+                "interleaved%s\n",
+                x.display().c_str(), int(kScenes.size()), kRuns, peer ? ", TuxMath beside" : " (no TuxMath installed)");
     for (const Scene& scene : kScenes) {
         std::printf("%s (%.1f s to %.1f s after start):\n", scene.name, scene.from, scene.to);
-        for (const auto& program : programs) {
-            std::vector<std::string> args{program, "--data-dir", folder};
-            args.insert(args.end(), scene.args.begin(), scene.args.end());
-            print(program, measure(args, scene.from, scene.to, x.display(), folder));
+        // the peer has a menu and a game, not a loading bar
+        bool peerMenu = scene.args.empty(), peerGame = scene.from >= 8;
+        std::vector<std::string> peerArgs{tuxmath, "--fullscreen", "--nosound"};
+        if (peerGame) peerArgs.push_back("--demo");
+        std::vector<std::vector<Row>> rows(programs.size());
+        std::vector<Row> peerRows;
+        for (int run = 0; run < kRuns; ++run) {
+            for (size_t p = 0; p < programs.size(); ++p) {
+                std::vector<std::string> args{programs[p], "--fullscreen", "--data-dir", folder};
+                args.insert(args.end(), scene.args.begin(), scene.args.end());
+                rows[p].push_back(measure(args, scene.from, scene.to, x, folder));
+            }
+            if (peer && (peerMenu || peerGame)) peerRows.push_back(measure(peerArgs, scene.from, scene.to, x, folder));
         }
-        if (peer && scene.args.empty())
-            print("TuxMath idle menu", measure({tuxmath, "--windowed", "--nosound"}, scene.from, scene.to, x.display(), folder));
+        for (size_t p = 0; p < programs.size(); ++p) print(programs[p], rows[p]);
+        if (!peerRows.empty()) print(peerMenu ? "TuxMath menu" : "TuxMath demo game", peerRows);
     }
     std::string cleanup = std::string("rm -rf '") + folder + "'";
     if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "left %s behind\n", folder);

@@ -1,5 +1,7 @@
 // Runs the game with --first-frame several times and reports the time to its first presented
 // frame and its peak memory: on the offscreen video driver, and on the real display if there is one.
+// Then runs it on, and reports its peak and resident memory at the first frame and again 6 s later,
+// once sound, music, the promo pictures and the sharpened pictures have settled.
 //
 //   bench_startup [program] [runs]
 #include <sys/resource.h>
@@ -12,7 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "BenchProcess.h"
 
 namespace {
 struct Run {
@@ -68,6 +73,27 @@ void report(const char* what, std::vector<T> v, const char* unit) {
     std::printf("  %-26s median %8.1f  min %8.1f  max %8.1f %s\n", what, median, double(v.front()), double(v.back()), unit);
 }
 
+struct Memory {
+    std::vector<double> peakAtFirst, residentAtFirst, peakLater, residentLater;  // MiB
+};
+
+// One run left running: memory when the first frame is due (`firstMs` after the start) and 6 s on.
+bool settledOnce(const std::string& program, const std::string& dataDir, double firstMs, Memory& m) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    bench::Process p({program, "--data-dir", dataDir}, "", dataDir);
+    unsetenv("SDL_VIDEODRIVER");
+    auto start = std::chrono::steady_clock::now();
+    auto sampleAt = [&](double ms, std::vector<double>& peak, std::vector<double>& resident) {
+        std::this_thread::sleep_until(start + std::chrono::microseconds(long(ms * 1000)));
+        long hwm = bench::statusKb(p.pid(), "VmHWM"), rss = bench::statusKb(p.pid(), "VmRSS");
+        if (hwm < 0 || rss < 0) return false;
+        peak.push_back(double(hwm) / 1024);
+        resident.push_back(double(rss) / 1024);
+        return true;
+    };
+    return sampleAt(firstMs, m.peakAtFirst, m.residentAtFirst) && sampleAt(firstMs + 6000, m.peakLater, m.residentLater);
+}
+
 bool series(const std::string& program, const std::string& dataDir, int runs, bool offscreen) {
     std::printf("%s, %d runs:\n", offscreen ? "offscreen video" : "display", runs);
     std::vector<double> reported, wall;
@@ -82,6 +108,19 @@ bool series(const std::string& program, const std::string& dataDir, int runs, bo
     report("first frame (in-game)", reported, "ms");
     report("first frame (from spawn)", wall, "ms");
     report("peak RSS", rss, "KiB");
+    if (!offscreen) return true;
+    std::sort(wall.begin(), wall.end());
+    double firstMs = wall[wall.size() / 2];
+    Memory m;
+    int settledRuns = std::min(runs, 3);
+    for (int i = 0; i < settledRuns; ++i)
+        if (!settledOnce(program, dataDir, firstMs, m)) return false;
+    std::printf("offscreen video, run on, %d runs (at %.0f ms, the median first frame, and 6 s later):\n", settledRuns,
+                firstMs);
+    report("peak at the first frame", m.peakAtFirst, "MiB");
+    report("resident at the first frame", m.residentAtFirst, "MiB");
+    report("peak 6 s later", m.peakLater, "MiB");
+    report("resident 6 s later", m.residentLater, "MiB");
     return true;
 }
 }  // namespace

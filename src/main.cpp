@@ -19,6 +19,7 @@ struct Args {
     std::string dataDir, screenshot, settings;
     std::optional<int64_t> clock;
     int level = -1;
+    std::string scene;
     double after = 0;
     int width = 1280, height = 720;  // of a screenshot
     bool sized = false;
@@ -38,11 +39,12 @@ bool parseSize(const std::string& s, int& width, int& height) {
 }
 
 constexpr const char* kUsage =
-    "usage: brightowl [--data-dir DIR] [--settings FILE] [--fullscreen] [--level N]\n"
+    "usage: brightowl [--data-dir DIR] [--settings FILE] [--fullscreen] [--level N | --scene NAME]\n"
     "       brightowl --screenshot PATH [--level N] [--after SECONDS] [--size WIDTHxHEIGHT]\n"
     "       brightowl --driver [--clock TICKS] [--size WIDTHxHEIGHT]   (commands on standard input)\n"
     "       brightowl --help\n"
     "  --level N   start in a game family (1 to 15; 0 plays them all)\n"
+    "  --scene     start in another scene of the level screen's: FeedingScene\n"
     "  --size      the size of screenshots, 1280x720 unless given\n";
 
 Args parse(int argc, char** argv) {
@@ -67,6 +69,7 @@ Args parse(int argc, char** argv) {
             else if (arg == "--clock") a.clock = std::stoll(value("--clock"));
             else if (arg == "--screenshot") a.screenshot = value("--screenshot");
             else if (arg == "--level") a.level = std::stoi(value("--level"));
+            else if (arg == "--scene") a.scene = value("--scene");
             else if (arg == "--after") a.after = std::stod(value("--after"));
             else if (arg == "--size") {
                 if (!parseSize(value("--size"), a.width, a.height)) throw std::invalid_argument("size");
@@ -127,6 +130,10 @@ int main(int argc, char** argv) {
         return SdlFrontEnd::screenshot(app.world(), args.screenshot, args.width, args.height) ? 0 : 1;
     }
     if (args.level >= 0) app.chooseLevel(args.level);  // straight into a game family
+    if (!args.scene.empty() && !app.chooseScene(args.scene)) {
+        std::cerr << "no scene " << args.scene << " to go to from the level screen\n";
+        return 2;
+    }
     SdlFrontEnd::WindowOptions window;
     window.fullscreen = args.fullscreen;
     window.quitAfterFirstFrame = args.firstFrame;

@@ -41,6 +41,7 @@ public:
     Xvfb(const Xvfb&) = delete;
     Xvfb& operator=(const Xvfb&) = delete;
     const std::string& display() const { return display_; }
+    pid_t pid() const { return pid_; }  // for benchmarks that count the server's own work
 
 private:
     pid_t pid_ = -1;

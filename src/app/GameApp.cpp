@@ -45,6 +45,13 @@ void GameApp::advance(double seconds) {
     }
 }
 
+bool GameApp::chooseScene(const std::string& scene) {
+    auto* nav = world_.findComponent<TouchChangeScene>();
+    if (!nav || world_.sceneName() != SceneName::LevelScreen || scene != SceneName::FeedingScene) return false;
+    nav->sceneSelect(scene);
+    return true;
+}
+
 bool GameApp::chooseLevel(int level) {
     auto* nav = world_.findComponent<TouchChangeScene>();
     if (!nav || world_.sceneName() != SceneName::LevelScreen) return false;

@@ -21,6 +21,8 @@ public:
     void advance(double seconds);
     // What a level button does on the level screen (nothing when there is none).
     bool chooseLevel(int level);
+    // The level screen's way into one of its other scenes (the feeding scene), by name.
+    bool chooseScene(const std::string& scene);
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr int kDownloadBudgetSeconds = 20;
     // 2026-12-23 09:00 local, so headless runs repeat exactly unless a clock is given.
