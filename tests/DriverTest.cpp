@@ -482,3 +482,23 @@ TEST_F(DriverTest, RecordAndProfilesShowWhatTheLearningRecordHolds) {
     EXPECT_EQ(ask("profile " + std::to_string(second))["current"], second);
     EXPECT_TRUE(ask("record")["answers"].empty());  // the second child has answered nothing yet
 }
+
+TEST_F(DriverTest, PracticeShowsTheModeTheStepsAndTheItemsDue) {
+    json free = ask("practice");
+    EXPECT_EQ(free["mode"], "Free play");
+    EXPECT_TRUE(free["games"].empty());
+    EXPECT_EQ(ask("practice on")["mode"], "Practice");
+    EXPECT_TRUE(ask("practice maybe").contains("error"));
+    EXPECT_EQ(ask("profiles")["profiles"][0]["practice"], true);
+
+    ASSERT_EQ(ask("level 9").value("ok", false), true);
+    ask("advance 3");
+    auto* game = dynamic_cast<ChoiceGame*>(findQuizGame(world(), "PeriodicTable"));
+    ASSERT_NE(game, nullptr);
+    game->wrongPick((game->answerSlot + 1) % game->settings().buttonCount());
+    game->correctPick(game->answerSlot);
+    json shown = ask("practice");
+    EXPECT_EQ(shown["games"]["PeriodicTable"]["due"], json::array({game->content()[size_t(game->questionRow)][0]}));
+    EXPECT_EQ(shown["games"]["PeriodicTable"]["step"], 1);
+    EXPECT_EQ(ask("practice off")["mode"], "Free play");
+}

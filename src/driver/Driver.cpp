@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "engine/UiButton.h"
 #include "learning/Learning.h"
+#include "learning/Practice.h"
 #include "quiz/GameRegistry.h"
 
 using nlohmann::json;
@@ -337,7 +338,7 @@ json answerJson(const Answer& a) {
 }
 
 json profileJson(const Profile& p) {
-    return {{"id", p.id}, {"name", p.name}, {"picture", p.picture}, {"music", p.music}};
+    return {{"id", p.id}, {"name", p.name}, {"picture", p.picture}, {"music", p.music}, {"practice", p.practice}};
 }
 
 // The last N answers (all of them without N) of the child playing, oldest first.
@@ -367,6 +368,23 @@ json profile(Call& c) {
     Learning& learning = Learning::of(c.world);
     if (!learning.switchTo(static_cast<int>(n))) return {{"error", "no profile " + c.args[0]}};
     return {{"current", learning.child().id}};
+}
+
+// The child's way of playing, and with practice the ladder step and the items due of each game
+// played; "practice on|off" sets the way of playing first.
+json practice(Call& c) {
+    Learning& learning = Learning::of(c.world);
+    if (!c.args.empty()) {
+        if (c.args[0] != "on" && c.args[0] != "off") throw BadCommand{"practice takes on or off: " + c.args[0]};
+        learning.setPractice(learning.child().id, c.args[0] == "on");
+    }
+    const int64_t now = c.world.clock().ticks();
+    json games = json::object();
+    for (const auto& [name, game] : Practice::of(c.world).played())
+        games[name] = {{"step", game->ladder.step()}, {"due", game->schedule.due(now)}};
+    return {{"profile", learning.child().id},
+            {"mode", learning.child().practice ? "Practice" : "Free play"},
+            {"games", std::move(games)}};
 }
 
 json quit(Call& c) {
@@ -407,6 +425,7 @@ const Command kCommandTable[] = {
     {"record", 0, 1, "record [N]", record},
     {"profiles", 0, 0, "profiles", profiles},
     {"profile", 1, 1, "profile N", profile},
+    {"practice", 0, 1, "practice [on|off]", practice},
     {"quit", 0, 0, "quit", quit},
 };
 

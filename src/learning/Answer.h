@@ -28,4 +28,5 @@ struct Profile {
     std::string name;
     std::string picture;  // an animal face, e.g. "fox"
     int music = 0;        // the child's own "music" value of the save store: 0 plays, 1 is off
+    bool practice = false;  // "Practice" (the draw follows the child) or "Free play"; set by a parent
 };

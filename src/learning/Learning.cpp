@@ -9,6 +9,7 @@
 #include "engine/StoredSettings.h"
 #include "engine/World.h"
 #include "learning/CsvExport.h"
+#include "learning/Practice.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -122,6 +123,16 @@ void Learning::setPicture(int id, const std::string& picture) {
     if (id == child_.id) child_.picture = picture;
 }
 
+void Learning::setPractice(int id, bool practice) {
+    ensureOpen();
+    for (Profile p : record_.profiles())
+        if (p.id == id) {
+            p.practice = practice;
+            record_.updateProfile(p);
+        }
+    if (id == child_.id) child_.practice = practice;
+}
+
 bool Learning::removeProfile(int id) {
     ensureOpen();
     auto all = record_.profiles();
@@ -138,7 +149,10 @@ bool Learning::removeProfile(int id) {
     return true;
 }
 
-void Learning::forgetRecord(int id) { record().forget(id); }
+void Learning::forgetRecord(int id) {
+    record().forget(id);
+    if (world_) Practice::of(*world_).reload();
+}
 
 std::string Learning::exportRecord(int id) {
     std::string name;
@@ -198,4 +212,5 @@ void Learning::report(const std::string& family, const std::string& game, const 
     a.heardAgain = heardAgain_;
     since_ = worldTime;
     record_.add(a, session_);
+    if (world_) Practice::of(*world_).answered(a);
 }

@@ -38,6 +38,9 @@ public:
     int addProfile(const std::string& name, const std::string& picture);
     void rename(int id, const std::string& name);
     void setPicture(int id, const std::string& picture);
+    // "Practice" (true) or "Free play" for that child; new children play free.
+    void setPractice(int id, bool practice);
+    bool practising() { return child().practice; }
     // Never the last one; the child playing moves to the first left.
     bool removeProfile(int id);
     // The child's answers and visits go; the profile stays.

@@ -76,6 +76,8 @@ const std::vector<const char*>& LearningRecord::migrations() {
         " SUM(NOT right), MAX(CASE WHEN right THEN 0 ELSE id END) FROM answers GROUP BY profile, game, item;"
         "INSERT INTO day_stats SELECT profile, at / 864000000000, SUM(tries = 1) FROM answers"
         " GROUP BY profile, at / 864000000000;",
+        // 3 -> 4: how each child plays, chosen by a parent; every child so far plays free.
+        "ALTER TABLE profiles ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;",
     };
     return steps;
 }
@@ -371,17 +373,18 @@ void LearningRecord::forget(int profile) {
 std::vector<Profile> LearningRecord::profiles() {
     std::vector<Profile> out;
     if (!db_) return out;
-    Query q(db_, "SELECT id, name, picture, music FROM profiles ORDER BY id");
-    while (q.row()) out.push_back({int(q.integer(0)), q.text(1), q.text(2), int(q.integer(3))});
+    Query q(db_, "SELECT id, name, picture, music, practice FROM profiles ORDER BY id");
+    while (q.row()) out.push_back({int(q.integer(0)), q.text(1), q.text(2), int(q.integer(3)), q.integer(4) != 0});
     return out;
 }
 
 int LearningRecord::addProfile(const Profile& p) {
     if (!db_) return 0;
-    Query q(db_, "INSERT INTO profiles(name, picture, music) VALUES(?,?,?)");
+    Query q(db_, "INSERT INTO profiles(name, picture, music, practice) VALUES(?,?,?,?)");
     bindText(q.s, 1, p.name);
     bindText(q.s, 2, p.picture);
     sqlite3_bind_int(q.s, 3, p.music);
+    sqlite3_bind_int(q.s, 4, p.practice ? 1 : 0);
     if (!q.run()) {
         writeFailed("a profile");
         return 0;
@@ -392,11 +395,12 @@ int LearningRecord::addProfile(const Profile& p) {
 
 void LearningRecord::updateProfile(const Profile& p) {
     if (!db_) return;
-    Query q(db_, "UPDATE profiles SET name = ?, picture = ?, music = ? WHERE id = ?");
+    Query q(db_, "UPDATE profiles SET name = ?, picture = ?, music = ?, practice = ? WHERE id = ?");
     bindText(q.s, 1, p.name);
     bindText(q.s, 2, p.picture);
     sqlite3_bind_int(q.s, 3, p.music);
-    sqlite3_bind_int(q.s, 4, p.id);
+    sqlite3_bind_int(q.s, 4, p.practice ? 1 : 0);
+    sqlite3_bind_int(q.s, 5, p.id);
     if (!q.run()) writeFailed("a profile");
     committed();
 }

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 // answer being written.
 class LearningRecord {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // The steps from an empty database (version 0) up to kSchemaVersion; step i takes version i to
     // i + 1. Old steps never change: a file of any version comes up through the same path.
     static const std::vector<const char*>& migrations();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/Messages.h"
@@ -10,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "learning/Learning.h"
+#include "learning/Practice.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuestionAnswerAudio.h"
@@ -66,8 +68,24 @@ std::string QuizGame::withChoices(std::string question, std::vector<std::pair<Ve
     return out + (std::string(lastJoin) == "or" ? "?" : ".");
 }
 
+bool QuizGame::practising() const { return Practice::of(world()).on(); }
+
+int QuizGame::ladderStep() const {
+    return practising() ? Practice::of(world()).step(typeName()) : DifficultyLadder::kStart;
+}
+
 int QuizGame::drawRowNotLast(int rows) {
     if (rows <= 0) return -1;
+    if (rows > 1 && !rowKey(0).empty() && practising()) {
+        std::vector<std::string> keys;
+        for (int r = 0; r < rows; ++r) keys.push_back(rowKey(r));
+        // The row asked last is remembered by its number.
+        const int lastRow = lastAsked_.empty() ? -1 : std::atoi(lastAsked_.c_str());
+        const std::string avoid = lastRow >= 0 && lastRow < rows ? keys[size_t(lastRow)] : "";
+        const int row = Practice::of(world()).chooseRow(typeName(), keys, avoid);
+        rememberAsked(std::to_string(row));
+        return row;
+    }
     int row = world().random().range(0, rows - 1);
     while (rows > 1 && askedLast(std::to_string(row))) row = world().random().range(0, rows - 1);
     rememberAsked(std::to_string(row));

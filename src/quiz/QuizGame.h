@@ -82,8 +82,20 @@ protected:
     // again, and the draws are otherwise left as they are.
     bool askedLast(const std::string& key) const { return key == lastAsked_; }
     void rememberAsked(const std::string& key) { lastAsked_ = key; }
-    // A row from 0 to rows - 1, drawn again while it is the row asked last; remembered.
+    // A row from 0 to rows - 1, drawn again while it is the row asked last; remembered. For a
+    // child in practice a game whose rows have keys (rowKey) gets the row the child's schedule
+    // chooses instead; free play draws as it always has.
     int drawRowNotLast(int rows);
+    // The learning record's key of what row `row` asks, for the practice schedule; "" (the
+    // default) where rows are not what the record keys, and the draw stays free.
+    virtual std::string rowKey(int row) const {
+        (void)row;
+        return "";
+    }
+    // The child playing plays "Practice".
+    bool practising() const;
+    // The step (0 easier, 1 as always, 2 beyond) of this game's number ladder: 1 in free play.
+    int ladderStep() const;
 
     virtual float endWait() const { return 4.0f; }
     virtual PanelAtEnd panelAtEnd() const { return PanelAtEnd::Leave; }

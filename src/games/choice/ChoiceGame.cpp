@@ -168,6 +168,10 @@ void ChoiceGame::placeAnswer() {
 std::string ChoiceGame::instructionText() const { return settings().instruction; }
 std::string ChoiceGame::questionText() const { return ""; }
 
+std::string ChoiceGame::rowKey(int row) const {
+    return settings().drawsQuestionRow ? cell(row, 0) : "";
+}
+
 std::string ChoiceGame::itemKey() const {
     if (questionRow >= 0 && questionRow < rowCount()) return cell(questionRow, 0);
     if (std::string line = questionText(); !line.empty()) return line;

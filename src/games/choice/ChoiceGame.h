@@ -167,6 +167,8 @@ protected:
     // What the learning record keys the question by: the question row's first cell, or for a game
     // without a table its question line (the operands), or the instruction and the buttons' numbers.
     virtual std::string itemKey() const;
+    // A question row is keyed by its first cell, as itemKey() reports it.
+    std::string rowKey(int row) const override;
     // Answer number written on each slot's NewTouch (its slot by default).
     virtual int answerNumber(int slot) const;
     // AnswerVars.correctAnswer: answerNumber(answerSlot) by default.

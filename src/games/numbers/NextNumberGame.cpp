@@ -47,10 +47,10 @@ void NextNumberGame::SetupQuestion() {
             displayObjtext[size_t(i)] = label;
         }
     }
-    // 200 - 3 x 49 = 53 at the lowest, so no number is negative.
-    const int first = world().random().range(200, 699);
+    const Range& r = kLadder[ladderStep()];
+    const int first = world().random().range(r.firstLo, r.firstHi);
     const int direction = world().random().range(0, 5);
-    const int step = world().random().range(10, 49);
+    const int step = world().random().range(r.stepLo, r.stepHi);
     showSequence(first, direction, step);
     // The sequence in its own order, the hidden number as a gap.
     promptAsShown(std::to_string(numList[0]) + ", " + std::to_string(numList[1]) + ", " +

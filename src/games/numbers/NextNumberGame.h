@@ -2,6 +2,7 @@
 #include <array>
 
 #include "games/numbers/KeypadGame.h"
+#include "learning/DifficultyLadder.h"
 
 // Four numbers with a constant step, read left to right; the last one, on the right, is hidden and
 // the child types it on the keypad.
@@ -11,6 +12,14 @@ public:
     static constexpr int kNumbers = 4;
     static constexpr float kBoxY = -0.27f;
     static constexpr float kBoxX[kNumbers] = {-1.96f, -0.47f, 1.02f, 2.42f};  // numbers 1 to 4
+
+    // Where the first number and the step are drawn, by practice step: easier than free play
+    // (which always plays step 1), as ever, beyond. Falling by three steps stays above zero.
+    struct Range {
+        int firstLo, firstHi, stepLo, stepHi;
+    };
+    static constexpr Range kLadder[DifficultyLadder::kSteps] = {
+        {30, 99, 2, 9}, {200, 699, 10, 49}, {700, 1499, 50, 99}};
 
     NextNumberGame();
     void SetupQuestion() override;

@@ -1,0 +1,306 @@
+// Practice: missed items come back soon and on later days, mastered ones less often, number
+// ladders step with the child, and free play never looks at the record.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "games/choice/ChoiceGame.h"
+#include "games/choice/DictionaryGame.h"
+#include "games/numbers/NextNumberGame.h"
+#include "learning/DifficultyLadder.h"
+#include "learning/Learning.h"
+#include "learning/LeitnerSchedule.h"
+#include "learning/Practice.h"
+#include "quiz/GameRegistry.h"
+#include "GameScene.h"
+
+namespace {
+constexpr int64_t kDay = LeitnerSchedule::kTicksPerDay;
+constexpr int64_t kHour = kDay / 24;
+
+std::vector<std::string> keysAtoZ(int n) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < n; ++i) keys.push_back(std::string(1, char('A' + i)));
+    return keys;
+}
+
+// A child's game run on a data folder that outlives the program, so it can be started again on
+// a later day.
+class Child {
+public:
+    Child() : dir_(freshDataDir()) { restart(GameScene::kSomeTicks); }
+    ~Child() { Log::setEcho(true); }
+
+    void restart(int64_t ticks) {
+        app_.reset();
+        Log::setEcho(false);
+        app_ = std::make_unique<GameApp>(GameApp::Options{dir_, ticks});
+        app_->start();
+    }
+    World& world() { return app_->world(); }
+    Learning& learning() { return Learning::of(world()); }
+    void practise(bool on) { learning().setPractice(learning().child().id, on); }
+
+    void play(const std::string& className) {
+        app_->chooseLevel(GameRegistry::byClass(className)->family->number);
+        app_->advance(2.7);
+    }
+    QuizGame* game() {
+        GameObject* manager = world().find("GameManager");
+        if (!manager) return nullptr;
+        for (auto& c : manager->components())
+            if (auto* g = dynamic_cast<QuizGame*>(c.get()); g && g->groupObject && !g->groupObject->destroyed())
+                return g;
+        return nullptr;
+    }
+    ChoiceGame* choice() { return dynamic_cast<ChoiceGame*>(game()); }
+    // The key asked by the choice question that is up.
+    std::string asked() {
+        ChoiceGame* g = choice();
+        return g ? g->content()[size_t(g->questionRow)][0] : "";
+    }
+    // Answers the choice question that is up, wrong first or not, and waits for the next one.
+    void answer(bool rightFirst) {
+        ChoiceGame* g = choice();
+        ASSERT_NE(g, nullptr);
+        if (!rightFirst) g->wrongPick((g->answerSlot + 1) % g->settings().buttonCount());
+        g->correctPick(g->answerSlot);
+        app_->advance(g->settings().endWait + 3);
+    }
+
+private:
+    std::string dir_;
+    std::unique_ptr<GameApp> app_;
+};
+}  // namespace
+
+// ---------------------------------------------------------------- the schedule
+
+TEST(LeitnerSchedule, RightFirstTriesWaitLongerEachTimeAndAMissStartsOver) {
+    LeitnerSchedule s;
+    int64_t at = GameScene::kSomeTicks;
+    std::vector<int64_t> waits;
+    for (int i = 0; i < 6; ++i) {
+        s.answered("A", true, at);
+        waits.push_back((s.card("A")->due - at) / kDay);
+        at = s.card("A")->due;
+    }
+    EXPECT_EQ(waits, (std::vector<int64_t>{2, 4, 8, 16, 16, 16}));
+    s.answered("A", false, at);
+    EXPECT_EQ(s.card("A")->box, 0);
+    EXPECT_EQ(s.due(at), std::vector<std::string>{"A"});  // due at once: it comes back soon
+    s.answered("A", true, at);
+    EXPECT_EQ(s.card("A")->due - at, kDay);
+    EXPECT_TRUE(s.due(at).empty());
+}
+
+TEST(LeitnerSchedule, NeverAsksTheItemToAvoidWhileThereIsAnother) {
+    Clock clock;
+    Random random(clock);
+    LeitnerSchedule s;
+    const auto keys = keysAtoZ(2);
+    s.answered("B", false, 0);  // B is the miss that would come first
+    s.answered("A", true, 0);
+    s.answered("A", true, 0);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(keys[size_t(s.choose(keys, 0, random, "B"))], "A");
+    EXPECT_EQ(s.choose({"B"}, 0, random, "B"), 0);
+    EXPECT_EQ(s.choose({}, 0, random, ""), -1);
+}
+
+TEST(LeitnerSchedule, OverALongRunMasteredItemsComeLessOftenThanNewOnesAndTheWholeTableIsMet) {
+    Clock clock;
+    clock.fix(GameScene::kSomeTicks);
+    Random random(clock);
+    random.seed(7);
+    const auto keys = keysAtoZ(20);
+    LeitnerSchedule s;
+    // A to E were right on the first try on four earlier days.
+    for (int day = 4; day >= 1; --day)
+        for (const char* k : {"A", "B", "C", "D", "E"}) s.answered(k, true, GameScene::kSomeTicks - day * 20 * kDay);
+    std::map<std::string, int> asked;
+    std::string last;
+    for (int q = 0; q < 400; ++q) {
+        const int i = s.choose(keys, GameScene::kSomeTicks + q * 60 * 10000000LL, random, last);
+        ASSERT_GE(i, 0);
+        last = keys[size_t(i)];
+        ++asked[last];
+        s.answered(last, random.range(0, 9) < 8, GameScene::kSomeTicks + q * 60 * 10000000LL);
+    }
+    double mastered = 0, fresh = 0;
+    for (const std::string& k : keys) (k < "F" ? mastered : fresh) += asked[k];
+    mastered /= 5;
+    fresh /= 15;
+    EXPECT_LT(mastered * 2, fresh) << mastered << " vs " << fresh;
+    EXPECT_EQ(asked.size(), keys.size());  // every row met
+}
+
+// ---------------------------------------------------------------- the ladder
+
+TEST(DifficultyLadder, StepsUpAfterARunOfRightFirstTriesAndDownAfterRepeatedMisses) {
+    struct Case {
+        const char* run;  // R right on the first try, M missed
+        int step;
+    };
+    const Case cases[] = {
+        {"", 1},           {"RRRR", 1},        {"RRRRR", 2},   {"RRRRRRRRRRRR", 2}, {"M", 1},
+        {"MM", 0},         {"MMMMMM", 0},      {"RRRRRMM", 1}, {"MRMRMRMRMR", 1},    {"RRRRMRRRR", 1},
+        {"MMRRRRR", 1},    {"MMRRRRRRRRRR", 2},
+    };
+    for (const Case& c : cases) {
+        DifficultyLadder ladder;
+        for (const char* p = c.run; *p; ++p) ladder.answered(*p == 'R');
+        EXPECT_EQ(ladder.step(), c.step) << c.run;
+    }
+}
+
+TEST(NextNumberLadder, EveryStepAsksWholePositiveNumbersWithOneAnswerThatFitsTheKeypad) {
+    Clock clock;
+    Random random(clock);
+    int previousTop = 0;
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& r = NextNumberGame::kLadder[step];
+        int top = 0;
+        for (uint32_t seed = 1; seed <= 2000; ++seed) {
+            random.seed(seed);
+            const int first = random.range(r.firstLo, r.firstHi);
+            const int direction = random.range(0, 5);
+            const int by = random.range(r.stepLo, r.stepHi);
+            const auto n = NextNumberGame::sequence(first, direction, by);
+            for (int v : n) {
+                EXPECT_GT(v, 0) << "step " << step << " seed " << seed;
+                top = std::max(top, v);
+            }
+            EXPECT_EQ(n[3] - n[2], n[1] - n[0]);  // one rule, so one next number
+            EXPECT_NE(n[1], n[0]);
+            EXPECT_LT(std::to_string(n[3]).size(), size_t(KeypadGame::kMaxDigits));
+        }
+        EXPECT_GT(top, previousTop) << "step " << step << " is no harder than the one below";
+        previousTop = top;
+    }
+}
+
+TEST(NextNumberLadder, APractisingChildClimbsAndFallsThroughTheGamesNumbers) {
+    Child child;
+    child.practise(true);
+    child.play("NextNumberGame");
+    auto* g = dynamic_cast<NextNumberGame*>(findQuizGame(child.world(), "NextNumberGame"));
+    ASSERT_NE(g, nullptr);
+    Learning& l = child.learning();
+    auto answers = [&](int count, bool right) {
+        for (int i = 0; i < count; ++i) {
+            l.questionPut(0);
+            l.report("Numbers", "NextNumberGame", "1, 2, 3, ?" + std::to_string(i), "4", right, 1);
+        }
+    };
+    auto firstNumbers = [&] {
+        std::set<int> firsts;
+        for (int q = 0; q < 40; ++q) {
+            child.world().clock().fix(child.world().clock().ticks() + 12345);
+            g->SetupQuestion();
+            firsts.insert(g->topNum);
+        }
+        return firsts;
+    };
+    auto within = [](const std::set<int>& firsts, const NextNumberGame::Range& r) {
+        return *firsts.begin() >= r.firstLo && *firsts.rbegin() <= r.firstHi;
+    };
+    EXPECT_TRUE(within(firstNumbers(), NextNumberGame::kLadder[1]));
+    answers(DifficultyLadder::kUpAfter, true);
+    EXPECT_TRUE(within(firstNumbers(), NextNumberGame::kLadder[2]));
+    answers(2 * DifficultyLadder::kDownAfter, false);
+    EXPECT_TRUE(within(firstNumbers(), NextNumberGame::kLadder[0]));
+    // The step is read again from the record after a restart; free play keeps the numbers it had.
+    child.restart(GameScene::kSomeTicks + kDay);
+    EXPECT_EQ(Practice::of(child.world()).step("NextNumberGame"), 0);
+    child.practise(false);
+    child.play("NextNumberGame");
+    g = dynamic_cast<NextNumberGame*>(findQuizGame(child.world(), "NextNumberGame"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(within(firstNumbers(), NextNumberGame::kLadder[1]));
+}
+
+// ---------------------------------------------------------------- in the game
+
+TEST(PracticePlay, AMissedItemIsAskedAgainWithinAFewQuestionsAndAgainOnTheNextDay) {
+    Child child;
+    child.practise(true);
+    child.play("DictionaryGame");
+    const std::string missed = child.asked();
+    ASSERT_FALSE(missed.empty());
+    child.answer(false);
+    int back = 0;
+    for (int q = 1; q <= 4 && !back; ++q) {
+        if (child.asked() == missed) back = q;
+        child.answer(true);
+    }
+    EXPECT_GE(back, 1) << missed << " did not come back within four questions";
+    for (int q = 0; q < 6; ++q) {  // the rest of the visit, all right
+        EXPECT_NE(child.asked(), missed);
+        child.answer(true);
+    }
+    // The next day, after a restart: the item is due again and comes first, or just after a new one.
+    child.restart(GameScene::kSomeTicks + kDay + kHour);
+    child.practise(true);
+    child.play("DictionaryGame");
+    std::vector<std::string> firstTwo{child.asked()};
+    child.answer(true);
+    firstTwo.push_back(child.asked());
+    EXPECT_TRUE(firstTwo[0] == missed || firstTwo[1] == missed) << firstTwo[0] << ", " << firstTwo[1];
+}
+
+TEST(PracticePlay, FreePlayAsksTheSameQuestionsWhateverTheRecordHolds) {
+    auto questions = [](bool fillRecord, bool practise) {
+        Child child;
+        if (fillRecord) {
+            Learning& l = child.learning();
+            for (const auto& row : DictionaryGame::table())
+                for (int i = 0; i < 3; ++i) {
+                    Answer a;
+                    a.profile = l.child().id;
+                    a.at = GameScene::kSomeTicks - kDay;
+                    a.family = "Dictionary";
+                    a.game = "DictionaryGame";
+                    a.item = row[0];
+                    a.answer = "?";
+                    l.record().add(a);
+                }
+        }
+        child.practise(practise);
+        child.play("DictionaryGame");
+        std::vector<std::string> asked;
+        for (int q = 0; q < 12; ++q) {
+            asked.push_back(child.asked());
+            child.answer(q % 3 != 0);
+        }
+        return asked;
+    };
+    const auto fresh = questions(false, false);
+    EXPECT_EQ(questions(true, false), fresh);
+    // The check can tell: practice on that record asks otherwise.
+    EXPECT_NE(questions(true, true), fresh);
+}
+
+TEST(PracticePlay, TheModeAndTheItemsDueOutliveARestart) {
+    Child child;
+    EXPECT_FALSE(child.learning().child().practice);  // new children play free
+    child.practise(true);
+    child.play("DictionaryGame");
+    const std::string missed = child.asked();
+    child.answer(false);
+    Practice& p = Practice::of(child.world());
+    const auto played = p.played();
+    ASSERT_EQ(played.count("DictionaryGame"), 1u);
+    EXPECT_EQ(played.at("DictionaryGame")->schedule.due(child.world().clock().ticks()),
+              std::vector<std::string>{missed});
+    // The mode is the child's own and outlives a restart.
+    child.restart(GameScene::kSomeTicks + kHour);
+    EXPECT_TRUE(child.learning().child().practice);
+    EXPECT_EQ(Practice::of(child.world()).game("DictionaryGame").schedule.due(child.world().clock().ticks()),
+              std::vector<std::string>{missed});
+}
