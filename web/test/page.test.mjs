@@ -2,7 +2,7 @@
 // offline. Run by scripts/test-web after a build; BRIGHTOWL_PAGE is the served address.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -168,6 +168,28 @@ test('an answer given is kept in the learning record through a reload and a relo
   } finally {
     await context.setOffline(false);
   }
+  await page.close();
+});
+
+test('the progress page, behind the gate, hands the record over as a CSV download', async () => {
+  const page = await context.newPage();
+  await open(page);
+  const kept = (await ask(page, 'record')).answers.length;
+  await tap(page, 'SettingsButton');
+  await until(page, async () => (await dump(page, 'SettingsPanel'))?.active === true);
+  await tap(page, 'ProgressButton');
+  await until(page, async () => (await dump(page, 'ParentGatePopUp'))?.active === true);
+  await page.waitForTimeout(600);
+  await page.keyboard.type('1980');
+  await page.keyboard.press('Enter');
+  await until(page, async () => (await dump(page, 'ProgressPanel'))?.active === true);
+  const downloaded = page.waitForEvent('download');
+  await tap(page, 'ProgressExportButton');
+  const file = await downloaded;
+  assert.match(file.suggestedFilename(), /^child-\d{4}-\d{2}-\d{2}\.csv$/);
+  const lines = readFileSync(await file.path(), 'utf8').split('\r\n').filter((l) => l !== '');
+  assert.equal(lines[0], 'time,family,game,item,answer,right,tries,seconds,heard again');
+  assert.equal(lines.length, kept + 1);
   await page.close();
 });
 
