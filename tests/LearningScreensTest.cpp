@@ -208,3 +208,20 @@ TEST(LearningScreensTest, ThePickerSwitchesTheChildAndTheirOwnMusicSettingFollow
     EXPECT_EQ(s.learning().child().id, ana);
     EXPECT_TRUE(music->get<AudioSource>()->isPlaying());
 }
+
+TEST(LearningScreensTest, AGrownUpSetsEachChildToFreePlayOrPractice) {
+    LearningScreens s;
+    const int second = s.learning().addProfile("Sam", "bear");
+    s.openThroughGate("ProfilesButton");
+    EXPECT_EQ(s.text("ProfileMode1Label"), "Free play");  // every child starts in free play
+    EXPECT_EQ(s.text("ProfileMode2Label"), "Free play");
+    EXPECT_EQ(s.press("ProfileMode2"), "ProfileMode2");
+    EXPECT_EQ(s.text("ProfileMode2Label"), "Practice");
+    EXPECT_EQ(s.text("ProfileMode1Label"), "Free play");
+    EXPECT_FALSE(s.learning().child().practice);
+    ASSERT_TRUE(s.learning().switchTo(second));
+    EXPECT_TRUE(s.learning().child().practice);
+    s.press("ProfileMode2");
+    EXPECT_EQ(s.text("ProfileMode2Label"), "Free play");
+    EXPECT_FALSE(s.learning().child().practice);
+}

@@ -55,6 +55,8 @@ void ProfilesScreen::refresh() {
         const Profile& p = all[size_t(i)];
         setText(r.name.get(), p.name.empty() ? kNoName : p.name);
         if (auto* s = r.face ? r.face->get<Sprite>() : nullptr) s->image = "images/face_" + p.picture;
+        if (GameObject* mode = r.mode.get(); mode && !mode->children().empty())
+            setText(mode->children().front(), p.practice ? "Practice" : "Free play");
         // The last child stays: there is always someone to play.
         if (GameObject* remove = r.remove.get()) remove->setActive(all.size() > 1);
     }
@@ -130,6 +132,13 @@ void ProfilesScreen::nextPicture(int row) {
         Learning::of(world()).setPicture(id, faces[at % faces.size()]);
     }
     if (onChanged) onChanged();
+    refresh();
+}
+
+void ProfilesScreen::togglePractice(int row) {
+    const int id = idAt(row);
+    for (const Profile& p : Learning::of(world()).profiles())
+        if (p.id == id) Learning::of(world()).setPractice(id, !p.practice);
     refresh();
 }
 

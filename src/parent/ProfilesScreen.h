@@ -10,7 +10,8 @@
 class InputField;
 
 // The children, behind the parent gate: one row each with its face and name; a child is added,
-// renamed (typed in the name field), given the next face, or deleted after one more question.
+// renamed (typed in the name field), given the next face, set to play free or to practise, or
+// deleted after one more question.
 class ProfilesScreen : public Component {
 public:
     COMPONENT_NAME(ProfilesScreen)
@@ -31,12 +32,14 @@ public:
     void typeLetter(char letter);
     void eraseLetter();
     void nextPicture(int row);
+    // Between "Free play" and "Practice" for that child.
+    void togglePractice(int row);
     void askDelete(int row);
     void answerDelete(bool yes);
     void refresh();
 
     struct Row {
-        Ref<GameObject> root, face, name, remove;
+        Ref<GameObject> root, face, name, remove, mode;
     };
     std::array<Row, kRows> rows;
     Ref<GameObject> panel, addButton, nameRow, confirm, confirmText;

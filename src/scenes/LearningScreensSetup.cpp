@@ -176,11 +176,13 @@ void profilesScreen(World& w, ProfilePicker* picker) {
         GameObject* name = Place::text(w, "ProfileName" + n, row, {-4.7f, y}, "", 0.4f, Look::kInk, z + 2, true);
         name->get<Text>()->align = Text::Align::Left;
         r.name = name;
-        button(w, "ProfileRename" + n, row, {-0.2f, y}, "button", {2.2f, 0.8f}, z + 2, [screen, i] { screen->startRename(i); },
+        button(w, "ProfileRename" + n, row, {-1.0f, y}, "button", {1.9f, 0.8f}, z + 2, [screen, i] { screen->startRename(i); },
                "Rename", 0.32f);
-        button(w, "ProfilePicture" + n, row, {2.1f, y}, "button", {2.2f, 0.8f}, z + 2, [screen, i] { screen->nextPicture(i); },
+        button(w, "ProfilePicture" + n, row, {1.0f, y}, "button", {1.9f, 0.8f}, z + 2, [screen, i] { screen->nextPicture(i); },
                "Picture", 0.32f);
-        r.remove = button(w, "ProfileDelete" + n, row, {4.3f, y}, "button", {1.9f, 0.8f}, z + 2,
+        r.mode = button(w, "ProfileMode" + n, row, {3.1f, y}, "button", {2.1f, 0.8f}, z + 2,
+                        [screen, i] { screen->togglePractice(i); }, "Free play", 0.32f);
+        r.remove = button(w, "ProfileDelete" + n, row, {5.15f, y}, "button", {1.7f, 0.8f}, z + 2,
                           [screen, i] { screen->askDelete(i); }, "Delete", 0.32f);
     }
     screen->addButton = button(w, "ProfileAddButton", panel, {0, -3.35f}, "button", {3.6f, 1.0f}, z + 2,
