@@ -39,6 +39,12 @@ void ProfilePicker::refresh() {
         showFace(b, learning.child().picture);
     }
     const float left = -faceGap * float(all.size() - 1) / 2;
+    // The board holds just the row of faces, its close button on its corner.
+    const float width = faceGap * float(all.size() - 1) + boardMargin;
+    if (auto* s = board ? board->get<Sprite>() : nullptr) {
+        s->size.x = width;
+        if (GameObject* c = closer.get()) c->position.x = width / 2 - 0.3f;
+    }
     for (int i = 0; i < Learning::kMaxProfiles; ++i) {
         GameObject* face = faces[size_t(i)].get();
         if (!face) continue;

@@ -17,8 +17,9 @@ public:
     void close();
     void choose(int slot);
 
-    Ref<GameObject> button, panel;
+    Ref<GameObject> button, panel, board, closer;
     std::array<Ref<GameObject>, Learning::kMaxProfiles> faces;
     float faceGap = 1.9f;  // between the faces' centres, which stand in one centred row
     float faceY = 0;
+    float boardMargin = 2.2f;  // the board's width beyond the row of faces
 };

@@ -209,7 +209,9 @@ ProfilePicker* profilePicker(World& w) {
     for (int i = 0; i < Learning::kMaxProfiles; ++i)
         picker->faces[size_t(i)] = roundButton(w, "ChildFace" + std::to_string(i + 1), panel, {0, 0}, "face_owl", 1.6f,
                                                z + 2, [picker, i] { picker->choose(i); });
-    closeButton(w, "ChildPickerClose", panel, {6.2f, 1.55f}, z + 3, [picker] { picker->close(); });
+    picker->closer = closeButton(w, "ChildPickerClose", panel, {6.2f, 1.55f}, z + 3, [picker] { picker->close(); });
+    for (GameObject* child : panel->children())
+        if (child->name == "ChildPickerBoard") picker->board = child;
     picker->panel = panel;
     panel->setActive(false);
     return picker;
