@@ -44,12 +44,33 @@ def accepted(header):
     return allowed
 
 
-def serve(folder, port, headers, log_prefix=None, types=None, precompressed=False, rewrite=None):
+class Counted:
+    """A connection's output that tells COUNT how many bytes went out (the page's benchmark)."""
+
+    def __init__(self, out, count):
+        self.out, self.count = out, count
+
+    def write(self, data):
+        n = self.out.write(data)
+        self.count(len(data) if n is None else n)
+        return n
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
+def serve(folder, port, headers, log_prefix=None, types=None, precompressed=False, rewrite=None, count=None):
     """Serves FOLDER on 127.0.0.1:PORT until interrupted; every answer carries HEADERS. REWRITE,
-    given a file's path, may answer the bytes to send in its place (None: the file as it is)."""
+    given a file's path, may answer the bytes to send in its place (None: the file as it is).
+    COUNT, if given, is told of every byte sent."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **(types or {})}
+
+        def setup(self):
+            super().setup()
+            if count:
+                self.wfile = Counted(self.wfile, count)
 
         def log_message(self, fmt, *args):
             if log_prefix:

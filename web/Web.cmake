@@ -34,11 +34,26 @@ set(web_sounds "${CMAKE_BINARY_DIR}/sounds")
 add_custom_command(OUTPUT "${web_sounds}/sounds.json"
   COMMAND "${CMAKE_SOURCE_DIR}/tools/encode_ogg.sh" "${web_sounds}"
   DEPENDS ${web_wavs} "${CMAKE_SOURCE_DIR}/tools/encode_ogg.sh" VERBATIM)
-add_custom_target(brightowl_web_sounds DEPENDS "${web_sounds}/sounds.json")
+
+# The page's fonts: Andika cut down to the Latin letters, punctuation and signs a child can be
+# shown (a tenth of the size); the desktop keeps the whole font. Debian's fontTools, which lives
+# with Debian's own Python.
+find_program(WEB_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(web_fonts "${CMAKE_BINARY_DIR}/fonts")
+set(web_font_letters "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2190-2199,U+2212,U+2215,U+FFFD")
+foreach(style Regular Bold)
+  add_custom_command(OUTPUT "${web_fonts}/Andika-${style}.ttf"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${web_fonts}"
+    COMMAND "${WEB_FONT_PYTHON}" -m fontTools.subset "/usr/share/fonts/truetype/andika/Andika-${style}.ttf"
+      "--unicodes=${web_font_letters}" "--layout-features=*" "--output-file=${web_fonts}/Andika-${style}.ttf"
+    DEPENDS "/usr/share/fonts/truetype/andika/Andika-${style}.ttf" VERBATIM)
+  list(APPEND web_font_files "${web_fonts}/Andika-${style}.ttf")
+endforeach()
+add_custom_target(brightowl_web_files DEPENDS "${web_sounds}/sounds.json" ${web_font_files})
 
 add_executable(brightowl_web ${web_sources})
-add_dependencies(brightowl_web brightowl_web_sounds)
-set_property(TARGET brightowl_web APPEND PROPERTY LINK_DEPENDS "${web_sounds}/sounds.json")
+add_dependencies(brightowl_web brightowl_web_files)
+set_property(TARGET brightowl_web APPEND PROPERTY LINK_DEPENDS "${web_sounds}/sounds.json" ${web_font_files})
 set_target_properties(brightowl_web PROPERTIES OUTPUT_NAME brightowl SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page")
 target_include_directories(brightowl_web PRIVATE src "${web_include}")
@@ -57,6 +72,6 @@ target_link_options(brightowl_web PRIVATE -fexceptions -sASYNCIFY -sASYNCIFY_STA
   "--js-library=${CMAKE_SOURCE_DIR}/web/library.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" "--exclude-file=${CMAKE_SOURCE_DIR}/assets/audio"
   "--preload-file=${web_sounds}/with-page@/assets" "--preload-file=${web_sounds}/sounds.json@/assets/sounds.json"
-  "--preload-file=/usr/share/fonts/truetype/andika/Andika-Regular.ttf@/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
-  "--preload-file=/usr/share/fonts/truetype/andika/Andika-Bold.ttf@/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
+  "--preload-file=${web_fonts}/Andika-Regular.ttf@/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
+  "--preload-file=${web_fonts}/Andika-Bold.ttf@/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
   "--exclude-file=*.md" "--exclude-file=${CMAKE_SOURCE_DIR}/assets/publisher")

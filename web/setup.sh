@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian packages for the browser build and its tests, installed when missing.
 set -euo pipefail
-packages=(emscripten node-acorn librsvg2-bin python3 chromium nodejs npm fonts-sil-andika brotli opus-tools tcl)
+packages=(emscripten node-acorn librsvg2-bin python3 python3-fonttools webp chromium nodejs npm fonts-sil-andika brotli opus-tools tcl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,7 @@
 // all of them on the device.
 const VERSION = '@VERSION@';
 const FILES = ['./', 'index.html', 'manifest.webmanifest', 'brightowl.js', 'brightowl.wasm',
-               'brightowl.data', 'icon-192.png', 'icon-512.png', @SOUNDS@];
+               'brightowl.data', 'icon-192.png', 'icon-512.png', 'level-screen.webp', @SOUNDS@];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(VERSION).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
