@@ -19,6 +19,8 @@
 
 void QuizGame::onEnable() {
     if (!gameDecider) gameDecider = get<GameDecider>();
+    // The child's schedule is read from the record while the scene is built, not at a question.
+    if (practising()) Practice::of(world()).game(typeName());
 }
 
 std::string QuizGame::familyTitle() const { return GameRegistry::titleOf(typeName()); }
