@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TileStars.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "games/choice/ChoiceGame.h"
@@ -17,6 +18,7 @@
 #include "learning/Learning.h"
 #include "learning/LeitnerSchedule.h"
 #include "learning/Practice.h"
+#include "learning/Stars.h"
 #include "quiz/GameRegistry.h"
 #include "GameScene.h"
 
@@ -44,6 +46,7 @@ public:
         app_->start();
     }
     World& world() { return app_->world(); }
+    GameApp& app() { return *app_; }
     Learning& learning() { return Learning::of(world()); }
     void practise(bool on) { learning().setPractice(learning().child().id, on); }
 
@@ -303,4 +306,57 @@ TEST(PracticePlay, TheModeAndTheItemsDueOutliveARestart) {
     EXPECT_TRUE(child.learning().child().practice);
     EXPECT_EQ(Practice::of(child.world()).game("DictionaryGame").schedule.due(child.world().clock().ticks()),
               std::vector<std::string>{missed});
+}
+
+// ---------------------------------------------------------------- stars
+
+TEST(Stars, ComeWithRightFirstTriesOverTime) {
+    const std::pair<int, int> cases[] = {{0, 0}, {9, 0}, {10, 1}, {39, 1}, {40, 2}, {99, 2}, {100, 3}, {5000, 3}};
+    for (auto [count, stars] : cases) EXPECT_EQ(Stars::forRightFirstTries(count), stars) << count;
+}
+
+TEST(TileStars, FollowTheRecordSurviveARestartAndANewStarIsCelebratedOnce) {
+    Child child;
+    const GameFamily* family = GameRegistry::byClass("Tenses")->family;
+    const size_t tile = size_t(family->number - 1);
+    auto stars = [&] { return child.world().find("TileStars")->get<TileStars>(); };
+    auto give = [&](int count, bool right, const std::string& prefix) {
+        for (int i = 0; i < count; ++i) {
+            child.learning().questionPut(0);
+            child.learning().report(family->name, "Tenses", prefix + std::to_string(i), "?", right, 1);
+        }
+    };
+    ASSERT_NE(stars(), nullptr);
+    EXPECT_EQ(stars()->shown[tile], 0);
+    give(Stars::kRightFirstTries[0] - 1, true, "a");
+    give(20, false, "b");  // misses earn nothing
+    child.restart(GameScene::kSomeTicks + kHour);
+    EXPECT_EQ(stars()->shown[tile], 0);
+
+    give(1, true, "c");
+    child.restart(GameScene::kSomeTicks + 2 * kHour);
+    child.world().takeSounds();
+    EXPECT_EQ(stars()->shown[tile], 1);
+    EXPECT_EQ(child.world().find("Level" + std::to_string(family->number))->children().size(), 2u + Stars::kMax);
+    child.app().advance(TileStars::kCelebrateAfter + 0.1);
+    EXPECT_EQ(stars()->celebrating[tile], 1);
+    int others = 0;
+    for (size_t i = 0; i < stars()->celebrating.size(); ++i) others += i == tile ? 0 : stars()->celebrating[i];
+    EXPECT_EQ(others, 0);
+    bool sounded = false;
+    for (const auto& s : child.world().takeSounds()) sounded = sounded || s.clip == "audio/fx/correct";
+    EXPECT_TRUE(sounded);
+    child.app().advance(2);
+    EXPECT_EQ(stars()->celebrating[tile], 0);  // briefly
+
+    // Seen once: the next visit shows it without a fuss.
+    child.restart(GameScene::kSomeTicks + 3 * kHour);
+    child.app().advance(2);
+    EXPECT_EQ(stars()->shown[tile], 1);
+    for (const auto& s : child.world().takeSounds()) EXPECT_NE(s.clip, "audio/fx/correct");
+
+    // A forgotten record takes the stars with it.
+    child.learning().forgetRecord(child.learning().child().id);
+    child.restart(GameScene::kSomeTicks + 4 * kHour);
+    EXPECT_EQ(stars()->shown[tile], 0);
 }

@@ -1,10 +1,13 @@
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/AudioManager.h"
 #include "app/MainAppManager.h"
 #include "app/MusicManager.h"
 #include "app/Names.h"
 #include "app/PublisherSettings.h"
+#include "app/TileStars.h"
 #include "app/TouchChangeScene.h"
 #include "app/startScript.h"
 #include "engine/AudioSource.h"
@@ -22,8 +25,8 @@ constexpr float kColumns[5] = {-4.3f, -1.5f, 1.3f, 4.1f, 6.9f};
 constexpr float kRows[3] = {1.75f, -0.85f, -3.45f};
 constexpr Vec2 kTile{2.5f, 2.4f};
 
-void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level, const std::string& name,
-                 const std::string& icon, float iconSize, float labelSize) {
+GameObject* levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level, const std::string& name,
+                        const std::string& icon, float iconSize, float labelSize) {
     GameObject* b = Place::sprite(w, "Level" + std::to_string(level), nullptr, at, "images/level_button", size, 10);
     Collider::box(*b, size);
     b->add<UiButton>([nav, level] { nav->gameSelect(level); });
@@ -36,6 +39,25 @@ void levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level,
     auto* label = Place::text(w, "Label", b, at + Vec2{0, labelY}, name, labelSize, Look::kInk, 12);
     label->get<Text>()->wrap = true;
     label->get<Text>()->wrapWidth = -2 * faceLeft - 0.16f;
+    return b;
+}
+
+// The child's stars along the foot of each family's tile.
+void tileStars(World& w, const std::vector<GameObject*>& tiles) {
+    constexpr float kStar = 0.42f, kGap = 0.46f;
+    GameObject* holder = w.create("TileStars");
+    holder->add<AudioSource>();
+    auto* stars = holder->add<TileStars>();
+    stars->sound = holder->get<AudioSource>();
+    stars->owl = w.find(Obj::Owl);
+    for (GameObject* tile : tiles) {
+        std::array<Ref<GameObject>, Stars::kMax> row;
+        const Vec2 foot = tile->worldPosition() + Vec2{0, -kTile.y * 0.47f};
+        for (int k = 0; k < Stars::kMax; ++k)
+            row[size_t(k)] = Place::sprite(w, "Star" + std::to_string(k + 1), tile,
+                                           foot + Vec2{kGap * float(k - 1), 0}, "images/star_empty", {kStar, kStar}, 13);
+        stars->stars.push_back(row);
+    }
 }
 
 void survivingObjects(World& w) {
@@ -80,12 +102,14 @@ void Scenes::buildLevelScreen(World& w) {
     auto* nav = navigation->add<TouchChangeScene>();
 
     // The families in the order a child reads the screen, then play-all.
+    std::vector<GameObject*> tiles;
     for (int i = 0; i < GameRegistry::familyCount(); ++i) {
         const GameFamily& f = *GameRegistry::family(i + 1);
-        levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 0.95f, 0.26f);
+        tiles.push_back(levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 0.95f, 0.26f));
     }
     levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.05f, 0.38f);
     addPetBowl(w, nav);
+    tileStars(w, tiles);
 
     GameObject* intro = w.create("Introduction");
     intro->add<AudioSource>(AudioClip::load("audio/intro/welcome"));
