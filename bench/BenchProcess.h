@@ -88,10 +88,16 @@ public:
         if (pid_ <= 0) return false;
         return waitpid(pid_, nullptr, WNOHANG) == 0;
     }
+    // Asks it to end, and ends it after 2 s (TuxMath's menu does not take SIGTERM).
     void stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        pid_t gone = 0;
+        for (int i = 0; i < 40 && (gone = waitpid(pid_, nullptr, WNOHANG)) == 0; ++i) usleep(50000);
+        if (gone == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
         pid_ = -1;
     }
 
