@@ -16,9 +16,14 @@
 namespace {
 bool openMixer() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+#ifdef __EMSCRIPTEN__
+    // the page's sounds are Opus, decoded at 48 kHz: its mixer stays as it was
+    return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+#else
     // the clips' own format (22,050 Hz mono): every loaded clip is kept converted to the
     // mixer's, and 44.1 kHz stereo would hold each four times over for nothing
     return Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) == 0;
+#endif
 }
 }  // namespace
 
