@@ -151,19 +151,3 @@ TEST(Hook, CallbackEndsWithItsWorld) {
     Forgetful::hook = Hook{};
 }
 
-TEST(World, CurrentIsNeverADestroyedWorld) {
-    auto first = std::make_unique<World>();
-    auto second = std::make_unique<World>();
-    EXPECT_EQ(World::current(), second.get());
-    first.reset();  // not the current one: nothing changes
-    EXPECT_EQ(World::current(), second.get());
-    second.reset();
-    EXPECT_EQ(World::current(), nullptr);
-
-    auto a = std::make_unique<World>();
-    auto b = std::make_unique<World>();
-    auto c = std::make_unique<World>();
-    b.reset();
-    c.reset();  // the newest one left takes over
-    EXPECT_EQ(World::current(), a.get());
-}

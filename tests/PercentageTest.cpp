@@ -16,7 +16,7 @@
 using namespace PercentageContent;
 
 namespace {
-std::string question() { return QuestionManager::questionLine(*World::current())->text; }
+std::string question(World& world) { return QuestionManager::questionLine(world)->text; }
 
 // What a right answer must read, worked out in whole numbers.
 std::string percentLabel(long part, long whole) {
@@ -71,7 +71,7 @@ TEST(Percentage1, AsksAPercentOfANumberAndShowsFourDifferentWholeNumbers) {
     for (int i = 0; i < 3000; ++i) {
         scene.askOnly(game, GameScene::kSomeTicks + i * 9973);
         std::smatch m;
-        const std::string q = question();
+        const std::string q = question(scene.s.world());
         ASSERT_TRUE(std::regex_match(q, m, asked)) << q;
         const long percent = std::stol(m[1]), base = std::stol(m[2]);
         percents.insert(percent);
@@ -106,7 +106,7 @@ TEST(Percentage2, AsksWhatPercentOneNumberIsOfAnotherAndShowsFourPercentages) {
     for (int i = 0; i < 3000; ++i) {
         scene.askOnly(game, GameScene::kSomeTicks + i * 9973);
         std::smatch m;
-        const std::string q = question();
+        const std::string q = question(scene.s.world());
         ASSERT_TRUE(std::regex_match(q, m, asked)) << q;
         const std::string right = percentLabel(std::stol(m[2]), std::stol(m[1]));
         rows.insert(game->askedRow);
@@ -134,7 +134,7 @@ TEST(Percentage2, TheLastRowAsksSixteenOfEightHundred) {
     auto* game = scene.game<Percentage2>();
     for (int i = 0; i < 400 && game->askedRow != 17; ++i) scene.askOnly(game, GameScene::kSomeTicks + i * 131);
     ASSERT_EQ(game->askedRow, 17);
-    EXPECT_EQ(question(), "What percent of 800 is 16?");
+    EXPECT_EQ(question(scene.s.world()), "What percent of 800 is 16?");
     int shown = 0;
     for (GameObject* b : scene.buttons(game))
         if (ChoiceScene::label(b) == "2%") {

@@ -19,8 +19,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-Text& instruction() { return *QuestionManager::instructionLine(*World::current()); }
-bool questionLineShown() { return QuestionManager::questionLine(*World::current())->visible; }
+Text& instruction(World& world) { return *QuestionManager::instructionLine(world); }
+bool questionLineShown(World& world) { return QuestionManager::questionLine(world)->visible; }
 }  // namespace
 
 TEST(ScienceDictionaryContent, FiftySixTermsInOrderEachWithItsOwnDefinition) {
@@ -54,18 +54,18 @@ TEST(ScienceDictionaryContent, FiftySixTermsInOrderEachWithItsOwnDefinition) {
 TEST(ScienceDictionary, QuestionHidesThePanelAndWrapsTheDefinitionUntilItEnds) {
     ChoiceScene scene(9);  // the periodic table comes next
     auto* game = scene.game<ScienceDictionary>();
-    const float instructionY = instruction().gameObject()->worldPosition().y;
+    const float instructionY = instruction(scene.s.world()).gameObject()->worldPosition().y;
     ASSERT_TRUE(scene.panelShown());
     game->textcolor = Color{200, 0, 200, 255};
 
     scene.ask(game);
     EXPECT_FALSE(scene.panelShown());
-    EXPECT_FALSE(questionLineShown());
-    EXPECT_TRUE(instruction().wrap);
-    EXPECT_TRUE(instruction().visible) << "the definition stays in view";
-    EXPECT_EQ(instruction().text, terms()[size_t(game->questionRow)][1]);
+    EXPECT_FALSE(questionLineShown(scene.s.world()));
+    EXPECT_TRUE(instruction(scene.s.world()).wrap);
+    EXPECT_TRUE(instruction(scene.s.world()).visible) << "the definition stays in view";
+    EXPECT_EQ(instruction(scene.s.world()).text, terms()[size_t(game->questionRow)][1]);
     EXPECT_EQ(QuestionManager::titleLine(scene.s.world())->text, "SCIENCE DICTIONARY");
-    EXPECT_LT(instruction().gameObject()->worldPosition().y, instructionY) << "lowered into the panel's room";
+    EXPECT_LT(instruction(scene.s.world()).gameObject()->worldPosition().y, instructionY) << "lowered into the panel's room";
     for (GameObject* b : scene.buttons(game)) EXPECT_NE(ChoiceScene::labelText(b)->color, game->textcolor);
 
     bool hiddenWhenSent = false;
@@ -73,7 +73,7 @@ TEST(ScienceDictionary, QuestionHidesThePanelAndWrapsTheDefinitionUntilItEnds) {
     scene.s.tap(scene.rightButton(game));
     scene.s.advance(3.9);
     EXPECT_FALSE(scene.panelShown()) << "hidden until the end of the question";
-    EXPECT_TRUE(instruction().wrap);
+    EXPECT_TRUE(instruction(scene.s.world()).wrap);
     scene.s.advance(0.2);
     ASSERT_EQ(scene.s.sent("QUESTIONOVER"), 1);
     EXPECT_TRUE(hiddenWhenSent) << "the panel comes back after the message";
@@ -81,9 +81,9 @@ TEST(ScienceDictionary, QuestionHidesThePanelAndWrapsTheDefinitionUntilItEnds) {
     // The next game has its panel and a one-line instruction in its usual place.
     EXPECT_EQ(QuestionManager::titleLine(scene.s.world())->text, "PERIODIC TABLE");
     EXPECT_TRUE(scene.panelShown());
-    EXPECT_TRUE(questionLineShown());
-    EXPECT_FALSE(instruction().wrap);
-    EXPECT_FLOAT_EQ(instruction().gameObject()->worldPosition().y, instructionY);
+    EXPECT_TRUE(questionLineShown(scene.s.world()));
+    EXPECT_FALSE(instruction(scene.s.world()).wrap);
+    EXPECT_FLOAT_EQ(instruction(scene.s.world()).gameObject()->worldPosition().y, instructionY);
 }
 
 TEST(ScienceDictionary, EveryTermCanBeAskedAndItsButtonStandsInEverySlot) {
@@ -95,7 +95,7 @@ TEST(ScienceDictionary, EveryTermCanBeAskedAndItsButtonStandsInEverySlot) {
         const int row = game->questionRow;
         ASSERT_TRUE(row >= 0 && row < 56);
         asked.insert(row);
-        ASSERT_EQ(instruction().text, terms()[size_t(row)][1]);
+        ASSERT_EQ(instruction(scene.s.world()).text, terms()[size_t(row)][1]);
         std::set<std::string> labels;
         int showingTheTerm = 0;
         for (GameObject* b : scene.buttons(game)) {

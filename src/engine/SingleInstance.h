@@ -30,9 +30,4 @@ struct SingleInstance {
         return true;
     }
     static T* in(World& world) { return world.services().template instance<T>(); }
-    // The instance in the world being run, for callers that have no world at hand.
-    static T* current() {
-        World* w = World::current();
-        return w ? in(*w) : nullptr;
-    }
 };

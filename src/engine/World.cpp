@@ -16,41 +16,12 @@
 #include "engine/SpeechSynthesizer.h"
 #include "engine/TimedSpeech.h"
 
-namespace {
-World* currentWorld = nullptr;
-// Worlds alive, oldest first: when the current one goes, the newest left takes its place, so
-// current() never answers a world that has been destroyed.
-std::vector<World*>& liveWorlds() {
-    static std::vector<World*> live;
-    return live;
-}
-bool isLive(const World* w) {
-    auto& live = liveWorlds();
-    return std::find(live.begin(), live.end(), w) != live.end();
-}
-// Makes `w` current for a call and puts back what was current, unless that went meanwhile.
-struct CurrentScope {
-    explicit CurrentScope(World* w) : outer(currentWorld) { currentWorld = w; }
-    ~CurrentScope() {
-        if (outer && isLive(outer)) currentWorld = outer;
-    }
-    World* outer;
-};
-}  // namespace
-
-World* World::current() { return currentWorld; }
-
-World::World() : audio_(std::make_unique<AudioDevice>()), speech_(std::make_unique<TimedSpeech>()) {
-    liveWorlds().push_back(this);
-    currentWorld = this;
-}
+World::World() : audio_(std::make_unique<AudioDevice>()), speech_(std::make_unique<TimedSpeech>()) {}
 
 World::~World() {
     for (auto& o : objects_)
         if (!o->parent_ && !o->destroyed_) destroy(o.get());
     flushDestroyed();
-    std::erase(liveWorlds(), this);
-    if (currentWorld == this) currentWorld = liveWorlds().empty() ? nullptr : liveWorlds().back();
 }
 
 GameObject* World::create(const std::string& name, GameObject* parent) {
@@ -234,7 +205,6 @@ void World::runUpdates(float dt) {
 }
 
 void World::frame(double dt) {
-    CurrentScope scope(this);
     if (upright()) {  // held where it is until the screen is turned back
         for (auto& watcher : watchers_)
             if (GameObject* o = watcher.get(); o && !o->destroyed_ && o->activeInHierarchy())
@@ -283,7 +253,6 @@ void World::setUprightScreen(GameObject* screen) {
 }
 
 void World::turned() {
-    CurrentScope scope(this);
     if (upright()) {
         // The finger that was dragging is not where the picture is any more: the drag ends
         // beyond the picture's edge, on nothing, so nothing counts as dropped or tapped.
@@ -386,7 +355,6 @@ GameObject* World::hitTest(Vec2 point) const {
 }
 
 bool World::keyDown(Key key) {
-    CurrentScope scope(this);
     // Gathered first: a handler may create or destroy objects (destroyed ones linger to the frame's end).
     std::vector<Component*> listeners;
     for (auto& o : objects_)
@@ -411,7 +379,6 @@ Vec2 onScreen(Vec2 p) {
 }  // namespace
 
 GameObject* World::pointerDown(Vec2 point) {
-    CurrentScope scope(this);
     if (!isPoint(point)) return nullptr;
     point = onScreen(point);
     pointer_ = point;
@@ -427,7 +394,6 @@ void World::pointerMove(Vec2 point) {
 }
 
 GameObject* World::pointerUp(Vec2 point) {
-    CurrentScope scope(this);
     // Let go where it was last seen when the release says nowhere.
     if (isPoint(point)) pointer_ = onScreen(point);
     point = pointer_;

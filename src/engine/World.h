@@ -30,9 +30,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world being run (or the newest alive); null when none is. Never a destroyed world.
-    static World* current();
-
     // --- objects
     GameObject* create(const std::string& name, GameObject* parent = nullptr);
     // Removed at the end of the frame, with its children; gone from lookups at once.
