@@ -2,6 +2,7 @@
 // ladders step with the child, and free play never looks at the record.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,9 +12,13 @@
 #include "app/TileStars.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "games/choice/DictionaryGame.h"
+#include "games/choice/PercentageGame.h"
 #include "games/numbers/NextNumberGame.h"
+#include "games/sorting/Factors.h"
+#include "quiz/QuestionManager.h"
 #include "learning/DifficultyLadder.h"
 #include "learning/Learning.h"
 #include "learning/LeitnerSchedule.h"
@@ -359,4 +364,120 @@ TEST(TileStars, FollowTheRecordSurviveARestartAndANewStarIsCelebratedOnce) {
     child.learning().forgetRecord(child.learning().child().id);
     child.restart(GameScene::kSomeTicks + 4 * kHour);
     EXPECT_EQ(stars()->shown[tile], 0);
+}
+
+// ---------------------------------------------------------------- no give-aways
+
+namespace {
+// Sets up `count` questions of a game of the family being played, each at its own clock.
+template <class Game>
+void eachQuestion(Child& child, const std::string& className, int count, const std::function<void(Game&)>& check) {
+    auto* g = dynamic_cast<Game*>(findQuizGame(child.world(), className));
+    ASSERT_NE(g, nullptr) << className;
+    for (int q = 0; q < count; ++q) {
+        child.world().clock().fix(GameScene::kSomeTicks + q * 7777777LL);
+        g->SetupQuestion();
+        check(*g);
+    }
+}
+
+struct Mode {
+    bool practice;
+    Child child;
+    Mode(bool on, const std::string& className) : practice(on) {
+        child.practise(on);
+        child.play(className);
+    }
+};
+}  // namespace
+
+TEST(NoGiveAways, InPracticeTheGapHasOneLengthWhateverTheWord) {
+    for (bool practice : {false, true}) {
+        Mode m(practice, "ContextClues");
+        std::set<size_t> gaps, words;
+        eachQuestion<ChoiceGame>(m.child, "ContextClues", 40, [&](ChoiceGame& g) {
+            m.child.app().advance(1.0);
+            const std::string line = QuestionManager::questionLine(m.child.world())->text;
+            const size_t from = line.find('_');
+            ASSERT_NE(from, std::string::npos) << line;
+            gaps.insert(line.find_first_not_of('_', from) - from);
+            words.insert(g.content()[size_t(g.questionRow)][0].size());
+        });
+        ASSERT_GT(words.size(), 3u);
+        if (practice) {
+            EXPECT_EQ(gaps, std::set<size_t>{std::string(ChoiceGame::kPracticeGap).size()});
+        } else {
+            EXPECT_EQ(gaps, words);  // free play: one underscore a letter
+        }
+    }
+}
+
+TEST(NoGiveAways, InPracticeWrongSymbolsShareTheRightOnesFirstLetter) {
+    for (bool practice : {false, true}) {
+        Mode m(practice, "PeriodicTable");
+        int sameLetter = 0, wrong = 0;
+        eachQuestion<ChoiceGame>(m.child, "PeriodicTable", 200, [&](ChoiceGame& g) {
+            const std::string right = g.content()[size_t(g.questionRow)][1];
+            std::set<std::string> shown;
+            for (int slot = 0; slot < g.settings().buttonCount(); ++slot) {
+                const std::string symbol = g.content()[size_t(g.shownRows[size_t(slot)])][1];
+                shown.insert(symbol);
+                if (slot == g.answerSlot) continue;
+                ++wrong;
+                sameLetter += symbol[0] == right[0];
+            }
+            EXPECT_EQ(shown.size(), size_t(g.settings().buttonCount()));  // distinct choices
+            EXPECT_EQ(g.content()[size_t(g.shownRows[size_t(g.answerSlot)])][1], right);
+        });
+        if (practice) {
+            EXPECT_GT(sameLetter * 10, wrong * 8) << sameLetter << " of " << wrong;
+        } else {
+            EXPECT_LT(sameLetter * 4, wrong) << sameLetter << " of " << wrong;
+        }
+    }
+}
+
+TEST(NoGiveAways, InPracticeTheRightPercentageIsNotUsuallyTheSmallest) {
+    for (const char* game : {"Percentage1", "Percentage2"})
+        for (bool practice : {false, true}) {
+            SCOPED_TRACE(std::string(game) + (practice ? " practice" : " free"));
+            Mode m(practice, game);
+            int smallest = 0;
+            const int questions = 300;
+            eachQuestion<PercentageGame>(m.child, game, questions, [&](PercentageGame& g) {
+                const float right = g.answerArray[size_t(g.answerSlot)];
+                bool least = true;
+                std::set<float> values;
+                for (int slot = 0; slot < 4; ++slot) {
+                    values.insert(g.answerArray[size_t(slot)]);
+                    if (slot != g.answerSlot && g.answerArray[size_t(slot)] < right) least = false;
+                }
+                EXPECT_EQ(values.size(), 4u);
+                smallest += least;
+            });
+            if (practice) {
+                EXPECT_LT(smallest * 2, questions) << smallest;
+            } else if (std::string(game) == "Percentage2") {
+                EXPECT_GT(smallest * 10, questions * 7) << smallest;  // the give-away it had
+            }
+        }
+}
+
+TEST(NoGiveAways, InPracticeWrongFactorsAreDrawnAmongTheSmallNumbersToo) {
+    for (bool practice : {false, true}) {
+        Mode m(practice, "Factors");
+        int smallWrong = 0;
+        eachQuestion<Factors>(m.child, "Factors", 200, [&](Factors& g) {
+            int right = 0;
+            for (int i = 0; i < Factors::kItems; ++i) {
+                const int n = g.randomNum[size_t(i)];
+                const bool factor = n > 0 && g.number % n == 0;
+                EXPECT_EQ(factor, g.answerArray[size_t(i)] == 1) << g.number << ": " << n;
+                right += factor;
+                if (!factor && n < 20) ++smallWrong;
+            }
+            EXPECT_GE(right, 2);
+        });
+        EXPECT_EQ(smallWrong > 200, practice) << smallWrong;
+    }
 }

@@ -30,6 +30,8 @@ std::string ChoiceGame::gap(const std::string& word) {
     return std::string(word.size(), '_');
 }
 
+std::string ChoiceGame::shownGap(const std::string& word) const { return practising() ? kPracticeGap : gap(word); }
+
 const ChoiceValues& ChoiceGame::settings() const {
     if (!valuesCached_) {
         values_ = values();
@@ -131,8 +133,16 @@ void ChoiceGame::drawShownRowsAndSlot() {
     // Needs k rows besides the question row; with fewer the loop could never end.
     if (k > 0 && rows >= k + (v.drawsQuestionRow ? 1 : 0)) {
         int drawn[kMaxButtons] = {};
+        // In practice, rows close to the question's first, as many as there are.
+        std::vector<int> close;
+        if (questionRow >= 0 && practising())
+            for (int r = 0; r < rows; ++r)
+                if (r != questionRow && closeTo(questionRow, r) && !alsoAnswers(questionRow, r)) close.push_back(r);
+        const int closeSlots = std::min(k, int(close.size()));
         for (;;) {
-            for (int i = 0; i < k; ++i) drawn[i] = world().random().range(0, rows - 1);
+            for (int i = 0; i < k; ++i)
+                drawn[i] = i < closeSlots ? close[size_t(world().random().range(0, int(close.size()) - 1))]
+                                          : world().random().range(0, rows - 1);
             bool ok = true;
             for (int i = 0; i < k && ok; ++i) {
                 if (drawn[i] == questionRow) ok = false;  // never, without a question row
@@ -152,6 +162,7 @@ void ChoiceGame::drawShownRowsAndSlot() {
 }
 
 bool ChoiceGame::acceptShownRows(const int*, int) const { return true; }
+bool ChoiceGame::closeTo(int, int) const { return false; }
 bool ChoiceGame::alsoAnswers(int, int) const { return false; }
 
 bool ChoiceGame::pairedIn(const WordPairs& pairs, int a, int b) const {

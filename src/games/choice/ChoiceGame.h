@@ -145,6 +145,10 @@ public:
     static const ContentTable& noContent();
     // "_" for each character of `word` (spaces included).
     static std::string gap(const std::string& word);
+    // The gap a question line shows for `word`: in practice one length for every word, so its
+    // length tells nothing; gap(word) in free play.
+    std::string shownGap(const std::string& word) const;
+    static constexpr const char* kPracticeGap = "______";
 
 protected:
     virtual ChoiceValues values() const = 0;
@@ -160,6 +164,10 @@ protected:
     virtual void drawQuestion();
     // Extra redraw condition on the shown rows (e.g. words pairwise different).
     virtual bool acceptShownRows(const int* rows, int count) const;
+    // True where `row` would make a wrong choice close to the right one of `question`, so that only
+    // knowing finds the answer. In practice the wrong rows are drawn from these while there are
+    // enough; none are by default.
+    virtual bool closeTo(int question, int row) const;
     // Puts the question on the answer slot: shownRows[answerSlot] = questionRow by default.
     virtual void placeAnswer();
     virtual std::string instructionText() const;  // settings().instruction by default

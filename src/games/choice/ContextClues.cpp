@@ -58,7 +58,7 @@ bool ContextClues::alsoAnswers(int question, int row) const {
 }
 
 std::string ContextClues::questionText() const {
-    return cell(questionRow, 1) + gap(cell(questionRow, 0)) + cell(questionRow, 2);
+    return cell(questionRow, 1) + shownGap(cell(questionRow, 0)) + cell(questionRow, 2);
 }
 
 void ContextClues::onRightPick(int btnNum) { startRoutine(showAnswer(btnNum)); }

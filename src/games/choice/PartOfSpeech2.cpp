@@ -100,7 +100,7 @@ std::string PartOfSpeech2::labelText(int slot) const {
 }
 
 std::string PartOfSpeech2::questionText() const {
-    return cell(questionRow, 1) + gap(cell(questionRow, 0)) + cell(questionRow, 2);
+    return cell(questionRow, 1) + shownGap(cell(questionRow, 0)) + cell(questionRow, 2);
 }
 
 void PartOfSpeech2::onRightPick(int) {

@@ -22,10 +22,12 @@ void Percentage1::drawQuestion() {
     } while (askedLast(asked()));
     rememberAsked(asked());
     const float right = percent[size_t(askedPercent)] * bignum[size_t(askedBase)];
-    drawAnswers(right, [this, last] {
+    // In practice every answer is a percentage of the same number, so its size tells nothing.
+    const bool sameBase = practising();
+    drawAnswers(right, [this, last, sameBase] {
         int d = world().random().range(0, last);
         int e = world().random().range(0, last);
-        return percent[size_t(d)] * bignum[size_t(e)];
+        return percent[size_t(d)] * bignum[size_t(sameBase ? askedBase : e)];
     });
 }
 

@@ -20,7 +20,19 @@ float Percentage2::answerOf(int row) const {
 void Percentage2::drawQuestion() {
     askedRow = drawRowNotLast(int(smallNumArray.size()));
     questionRow = askedRow;
-    drawAnswers(answerOf(askedRow), [this] {
+    const float right = answerOf(askedRow);
+    if (practising()) {
+        // As many of the near answers below the right one as above, so the smallest is no hint.
+        drawAnswers(right, [this, right] {
+            const auto& near = PercentageContent::kNearFactors;
+            float value = 0;
+            do value = right * near[size_t(world().random().range(0, int(near.size()) - 1))];
+            while (value > 100);
+            return value;
+        });
+        return;
+    }
+    drawAnswers(right, [this] {
         return float(world().random().range(PercentageContent::kWrongMin, PercentageContent::kWrongMax));
     });
 }

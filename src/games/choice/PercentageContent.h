@@ -17,6 +17,8 @@ inline constexpr std::array<float, 18> kLargeNumArray = {100, 200, 300, 400, 500
 // Percentage2's wrong answers are whole percentages from this range.
 inline constexpr int kWrongMin = 20;
 inline constexpr int kWrongMax = 99;
+// In practice its wrong answers are the right one times one of these, half smaller, half larger.
+inline constexpr std::array<float, 8> kNearFactors = {0.2f, 0.25f, 0.4f, 0.5f, 1.5f, 2.0f, 2.5f, 4.0f};
 
 // The buttons stand in one row; x of screen positions 0 to 3.
 inline constexpr float kRowY = -1.72f;

@@ -19,3 +19,5 @@ ChoiceValues PeriodicTable::values() const {
 }
 
 std::string PeriodicTable::questionText() const { return cell(questionRow, 0); }
+
+bool PeriodicTable::closeTo(int question, int row) const { return cell(row, 1)[0] == cell(question, 1)[0]; }

@@ -17,4 +17,6 @@ public:
 protected:
     ChoiceValues values() const override;
     std::string questionText() const override;
+    // Symbols of the same first letter as the right one.
+    bool closeTo(int question, int row) const override;
 };

@@ -30,9 +30,11 @@ SortingQuestion Factors::drawQuestion() {
     numFactors = int(NumberList.size());
     answerArray = {};
 
-    // Wrong numbers: six different numbers from 20 to 49, none of them a factor.
+    // Wrong numbers: six different numbers from 20 to 49, none of them a factor; in practice from
+    // 2 up to the number, where its factors are, so a small number is no sign of a right one.
     std::vector<int> notFactors;
-    for (int n = 20; n <= 49; ++n)
+    const bool amongFactors = practising();
+    for (int n = amongFactors ? 2 : 20; n <= (amongFactors ? number - 1 : 49); ++n)
         if (std::find(NumberList.begin(), NumberList.end(), n) == NumberList.end()) notFactors.push_back(n);
     std::vector<int> wrong = pickDistinct(world().random(), notFactors, kItems);
     for (int i = 0; i < kItems; ++i) randomNum[size_t(i)] = i < int(wrong.size()) ? wrong[size_t(i)] : 0;
