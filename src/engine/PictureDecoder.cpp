@@ -8,8 +8,8 @@ std::shared_ptr<PictureDecoder>& decoderSlot() {
 }
 }  // namespace
 
-PictureJob::PictureJob(std::vector<unsigned char> bytes, const Pictures::Limits& limits)
-    : bytes_(std::move(bytes)), limits_(limits) {
+PictureJob::PictureJob(std::vector<unsigned char> bytes, const Pictures::Limits& limits, bool alsoPng)
+    : bytes_(std::move(bytes)), limits_(limits), alsoPng_(alsoPng) {
     ++pendingJobs;
 }
 
@@ -19,7 +19,10 @@ WaitUntil PictureJob::wait() {
 }
 
 void PictureJob::run() {
-    if (!Pictures::decode(bytes_, picture_, error_, limits_) && error_.empty()) error_ = "picture does not decode";
+    bool ok = Pictures::decode(bytes_, picture_, error_, limits_);
+    if (!ok && error_.empty()) error_ = "picture does not decode";
+    std::string unused;
+    if (ok && alsoPng_ && !Pictures::encodePng(picture_, png_, unused)) png_.clear();
     finish();
 }
 
@@ -34,8 +37,9 @@ void PictureJob::finish() {
     done_.store(true, std::memory_order_release);
 }
 
-std::shared_ptr<PictureJob> PictureDecoder::start(std::vector<unsigned char> bytes, const Pictures::Limits& limits) {
-    auto job = std::make_shared<PictureJob>(std::move(bytes), limits);
+std::shared_ptr<PictureJob> PictureDecoder::start(std::vector<unsigned char> bytes, const Pictures::Limits& limits,
+                                                  bool alsoPng) {
+    auto job = std::make_shared<PictureJob>(std::move(bytes), limits, alsoPng);
     if (auto& decoder = decoderSlot())
         decoder->submit(job);
     else

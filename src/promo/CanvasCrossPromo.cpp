@@ -202,22 +202,20 @@ Routine CanvasCrossPromo::btn(int slot, int n) {
         pictureDone(true);
         co_return;
     }
-    // decoded off the frame; a picture over its budget fails like one that did not arrive
-    auto job = PictureDecoder::start(d->bytes(), limitsOf(slot));
+    // decoded, and written as PNG for the cache, off the frame; a picture over its budget fails
+    // like one that did not arrive
+    auto job = PictureDecoder::start(d->bytes(), limitsOf(slot), true);
     co_await job->wait();
     if (!job->ok()) {
         Log::line(job->error() + " " + AppID + " " + address);
         pictureDone(true);
         co_return;
     }
-    RgbaImage picture = job->take();
-    std::string error;
-    std::vector<unsigned char> png;
-    if (Pictures::encodePng(picture, png, error))
-        DataFile::write(file, png.data(), png.size());
+    if (!job->png().empty())
+        DataFile::write(file, job->png().data(), job->png().size());
     else
-        Log::line("promo picture not cached: " + error);
-    pictureDone(!keep(slot, std::move(picture), file));
+        Log::line("promo picture not cached: it could not be written as PNG");
+    pictureDone(!keep(slot, job->take(), file));
 }
 
 void CanvasCrossPromo::pictureDone(bool failed) {
