@@ -11,6 +11,7 @@
 #include "engine/SaveStore.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "learning/DifficultyLadder.h"
 #include "learning/Learning.h"
 #include "parent/ProfilePicker.h"
 #include "parent/ProfilesScreen.h"
@@ -224,4 +225,32 @@ TEST(LearningScreensTest, AGrownUpSetsEachChildToFreePlayOrPractice) {
     s.press("ProfileMode2");
     EXPECT_EQ(s.text("ProfileMode2Label"), "Free play");
     EXPECT_FALSE(s.learning().child().practice);
+}
+
+TEST(LearningScreensTest, TheProgressPageShowsPracticeAndOffersItWhereItWouldHelp) {
+    LearningScreens s;
+    for (int i = 0; i < ProgressPage::kOfferPractice; ++i) s.answer("Tenses", "I ran " + std::to_string(i) + ".", "x", false, 1);
+    s.answer("Tenses", "I swam.", "past", true, 1);
+    s.openThroughGate("ProgressButton");
+    EXPECT_EQ(s.text("ProgressFamily1"), "Tenses: 17% right first time, 1 mastered");
+    EXPECT_EQ(s.text("ProgressFamily2"), "Practice, set on the Children screen, would bring back the 5 due.");
+    auto* page = s.object("ProgressPage")->get<ProgressPage>();
+    s.learning().setPractice(s.learning().child().id, true);
+    page->refresh();
+    EXPECT_EQ(s.text("ProgressFamily1"), "Tenses: 17% right first time, 1 mastered \u00b7 5 due");
+    EXPECT_EQ(s.text("ProgressFamily2"), "");
+    // A number game's ladder step instead of what is due.
+    for (int i = 0; i < DifficultyLadder::kUpAfter; ++i) {
+        Answer a;
+        a.profile = s.learning().child().id;
+        a.at = s.world().clock().ticks();
+        a.family = "Numbers";
+        a.game = "NextNumberGame";
+        a.item = std::to_string(i) + ", ?";
+        a.answer = "1";
+        a.right = true;
+        s.learning().record().add(a);
+    }
+    page->refresh();
+    EXPECT_EQ(s.text("ProgressFamily2"), "Numbers: 100% right first time, 5 mastered \u00b7 step 3/3");
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "learning/Learning.h"
@@ -41,6 +43,41 @@ Practice::Game& Practice::load(const std::string& name) {
     }
     sqlite3_finalize(s);
     return g;
+}
+
+bool Practice::hasLadder(const std::string& game) { return game == "NextNumberGame"; }
+
+std::map<std::string, Practice::FamilyState> Practice::byFamily(LearningRecord& record, int profile, int64_t now) {
+    struct Played {
+        std::string family;
+        Game game;
+    };
+    std::map<std::string, Played> games;
+    sqlite3_stmt* s = nullptr;
+    if (record.handle() &&
+        sqlite3_prepare_v2(record.handle(), "SELECT family, game, item, right, at FROM answers WHERE profile = ? AND tries = 1"
+                                            " ORDER BY id", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(s, 1, profile);
+        auto text = [s](int c) {
+            const unsigned char* t = sqlite3_column_text(s, c);
+            return std::string(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Played& p = games[text(1)];
+            p.family = text(0);
+            const bool right = sqlite3_column_int(s, 3) != 0;
+            p.game.schedule.answered(text(2), right, sqlite3_column_int64(s, 4));
+            p.game.ladder.answered(right);
+        }
+    }
+    sqlite3_finalize(s);
+    std::map<std::string, FamilyState> out;
+    for (const auto& [name, p] : games) {
+        FamilyState& f = out[p.family];
+        if (hasLadder(name)) f.step = std::max(f.step, p.game.ladder.step());
+        else f.due += int(p.game.schedule.due(now).size());
+    }
+    return out;
 }
 
 const Practice::Game& Practice::game(const std::string& name) { return load(name); }

@@ -8,6 +8,8 @@
 #include "learning/DifficultyLadder.h"
 #include "learning/LeitnerSchedule.h"
 
+class LearningRecord;
+
 class World;
 
 // Practice for the child playing: the schedule of each table game and the ladder step of each
@@ -23,6 +25,17 @@ public:
     };
 
     static Practice& of(World& world);
+
+    // What the progress page shows of a child's practice in one family: the items due again and,
+    // where the family has a game with a number ladder, its step (-1 where none has).
+    struct FamilyState {
+        int due = 0;
+        int step = -1;
+    };
+    // For any child, read afresh from the record; by family name.
+    static std::map<std::string, FamilyState> byFamily(LearningRecord& record, int profile, int64_t now);
+    // The games whose numbers follow the ladder.
+    static bool hasLadder(const std::string& game);
 
     // The child playing plays "Practice".
     bool on();

@@ -43,6 +43,15 @@ std::string ProgressPage::childName() const {
     return "your child";
 }
 
+void ProgressPage::fitFamilyLine(const Ref<GameObject>& o) {
+    // A long line gets smaller letters, so it stays clear of the chart beside it.
+    constexpr size_t kFits = 50;
+    Text* t = o.get() ? o.get()->get<Text>() : nullptr;
+    if (!t) return;
+    if (familySize_ == 0) familySize_ = t->size;
+    t->size = t->text.size() > kFits ? familySize_ * float(kFits) / float(t->text.size()) : familySize_;
+}
+
 void ProgressPage::setText(const Ref<GameObject>& o, const std::string& s) {
     if (GameObject* g = o.get())
         if (auto* t = g->get<Text>()) t->text = s;
@@ -74,6 +83,7 @@ void ProgressPage::otherChild(int step) {
 void ProgressPage::refresh() {
     Learning& learning = Learning::of(world());
     report_ = ProgressReport::build(learning.record(), childId, world().clock().ticks());
+    practice_ = Practice::byFamily(learning.record(), childId, world().clock().ticks());
     const std::string name = childName();
     setText(title, "How " + name + " is doing");
     const bool several = learning.profiles().size() > 1;
@@ -90,6 +100,11 @@ void ProgressPage::refresh() {
     setText(week, "Played in the last 7 days: " + duration(report_.secondsWeek));
     setText(questions, "Questions answered: " + std::to_string(report_.questions));
 
+    int due = 0;
+    for (const auto& [family, p] : practice_) due += p.due;
+    bool practising = false;
+    for (const Profile& p : learning.profiles())
+        if (p.id == childId) practising = p.practice;
     std::vector<ProgressReport::Family> families = report_.families;
     std::stable_sort(families.begin(), families.end(),
                      [](const auto& a, const auto& b) { return a.questions > b.questions; });
@@ -99,8 +114,20 @@ void ProgressPage::refresh() {
             const auto& f = families[size_t(i)];
             line = f.name + ": " + std::to_string(f.percentFirstTry()) + "% right first time, " +
                    std::to_string(f.mastered) + " mastered";
+            // How far practice has come: the number step, or what comes back. Free play keeps to
+            // today's numbers and brings nothing back.
+            auto p = practising ? practice_.find(f.name) : practice_.end();
+            if (p != practice_.end() && p->second.step >= 0)
+                line += " · step " + std::to_string(p->second.step + 1) + "/" + std::to_string(DifficultyLadder::kSteps);
+            else if (p != practice_.end() && p->second.due > 0)
+                line += " · " + std::to_string(p->second.due) + " due";
+        } else if (size_t(i) == families.size() && due >= kOfferPractice && !practising) {
+            // Where practice would help: a child playing free with a handful of questions to
+            // come back to.
+            line = "Practice, set on the Children screen, would bring back the " + std::to_string(due) + " due.";
         }
         setText(familyLines[size_t(i)], line);
+        fitFamilyLine(familyLines[size_t(i)]);
     }
     setText(measure, ProgressReport::kMeasure);
 
@@ -151,9 +178,12 @@ void ProgressPage::answerDelete(bool yes) {
 
 void ProgressPage::dump(nlohmann::json& out) const {
     nlohmann::json families = nlohmann::json::array();
-    for (const auto& f : report_.families)
+    for (const auto& f : report_.families) {
+        auto p = practice_.find(f.name);
+        const Practice::FamilyState state = p == practice_.end() ? Practice::FamilyState{} : p->second;
         families.push_back({{"family", f.name}, {"questions", f.questions}, {"firstTryPercent", f.percentFirstTry()},
-                            {"mastered", f.mastered}});
+                            {"mastered", f.mastered}, {"practiceStep", state.step}, {"due", state.due}});
+    }
     nlohmann::json missed = nlohmann::json::array();
     for (const auto& m : report_.mostMissed)
         missed.push_back({{"item", m.item}, {"misses", m.misses}, {"rightAnswer", m.rightAnswer}});

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Value.h"
+#include "learning/Practice.h"
 #include "learning/ProgressReport.h"
 
 // The parents' view of one child's learning, behind the parent gate: time played, questions,
@@ -13,6 +15,8 @@ class ProgressPage : public Component {
 public:
     COMPONENT_NAME(ProgressPage)
     static constexpr int kFamilyLines = 6;
+    // Questions due again from which a child playing free is offered practice.
+    static constexpr int kOfferPractice = 5;
     static constexpr const char* kPrivacy = "This record stays on this device. Nothing of it is ever sent anywhere.";
     void dump(nlohmann::json& out) const override;
     void onEnable() override;
@@ -40,5 +44,8 @@ public:
 private:
     std::string childName() const;
     void setText(const Ref<GameObject>& o, const std::string& s);
+    void fitFamilyLine(const Ref<GameObject>& o);
+    float familySize_ = 0;
     ProgressReport report_;
+    std::map<std::string, Practice::FamilyState> practice_;
 };
