@@ -481,3 +481,39 @@ TEST(NoGiveAways, InPracticeWrongFactorsAreDrawnAmongTheSmallNumbersToo) {
         EXPECT_EQ(smallWrong > 200, practice) << smallWrong;
     }
 }
+
+TEST(FactorsLadder, EveryStepAsksTwoOrThreeRightCirclesAndWrongOnesThatAreNoFactors) {
+    Child child;
+    child.practise(true);
+    child.play("Factors");
+    auto* g = dynamic_cast<Factors*>(findQuizGame(child.world(), "Factors"));
+    ASSERT_NE(g, nullptr);
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        // Two misses take the child from free play's step down to 0, then five right first
+        // tries a step up each time.
+        Learning& l = child.learning();
+        const bool climb = step > 0;
+        const int count = climb ? DifficultyLadder::kUpAfter : DifficultyLadder::kDownAfter;
+        for (int i = 0; i < count; ++i) {
+            l.questionPut(0);
+            l.report("Factors", "Factors", std::to_string(step) + "-" + std::to_string(i), "?", climb, 1);
+        }
+        ASSERT_EQ(Practice::of(child.world()).step("Factors"), step);
+        const auto& r = Factors::kLadder[step];
+        eachQuestion<Factors>(child, "Factors", 300, [&](Factors& f) {
+            ASSERT_GE(f.number, r.lo);
+            ASSERT_LE(f.number, r.hi);
+            std::set<int> shown;
+            int right = 0;
+            for (int i = 0; i < Factors::kItems; ++i) {
+                const int n = f.randomNum[size_t(i)];
+                ASSERT_GT(n, 0) << f.number;
+                shown.insert(n);
+                right += f.number % n == 0;
+                EXPECT_EQ(f.number % n == 0, f.answerArray[size_t(i)] == 1) << f.number << ": " << n;
+            }
+            EXPECT_EQ(shown.size(), size_t(Factors::kItems)) << f.number;  // distinct circles
+            EXPECT_TRUE(right == 2 || right == 3) << f.number;
+        });
+    }
+}

@@ -45,7 +45,7 @@ Practice::Game& Practice::load(const std::string& name) {
     return g;
 }
 
-bool Practice::hasLadder(const std::string& game) { return game == "NextNumberGame"; }
+bool Practice::hasLadder(const std::string& game) { return game == "NextNumberGame" || game == "Factors"; }
 
 std::map<std::string, Practice::FamilyState> Practice::byFamily(LearningRecord& record, int profile, int64_t now) {
     struct Played {

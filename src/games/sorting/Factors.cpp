@@ -20,7 +20,8 @@ Factors::Factors() : SortingGame("Factors") {}
 SortingQuestion Factors::drawQuestion() {
     SortingQuestion q;
     q.instruction = "Tap the factors of the number shown.";
-    do number = world().random().range(20, 49);
+    const Range& r = kLadder[ladderStep()];
+    do number = world().random().range(r.lo, r.hi);
     while (askedLast(std::to_string(number)));
     rememberAsked(std::to_string(number));
     q.readAlso = std::to_string(number);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/sorting/SortingGame.h"
+#include "learning/DifficultyLadder.h"
 
 // Factors: a number from 20 to 49 in a big circle on the left, six numbered circles on the right;
 // the child taps the two or three that divide it.
@@ -10,6 +11,12 @@ class Factors : public SortingGame {
 public:
     COMPONENT_NAME(Factors)
     static constexpr int kItems = 6;
+    // Where the number is drawn, by practice step: easier than free play (step 1), as ever,
+    // beyond. From 10 up, a number has at least six non-factors below it for the wrong circles.
+    struct Range {
+        int lo, hi;
+    };
+    static constexpr Range kLadder[DifficultyLadder::kSteps] = {{10, 29}, {20, 49}, {50, 99}};
     Factors();
     SortingQuestion drawQuestion() override;
 
