@@ -18,6 +18,8 @@
 #include "games/choice/PercentageGame.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
+#include "games/sorting/Vocabulary.h"
+#include "games/sorting/VocabularyContent.h"
 #include "quiz/QuestionManager.h"
 #include "learning/DifficultyLadder.h"
 #include "learning/Learning.h"
@@ -516,4 +518,27 @@ TEST(FactorsLadder, EveryStepAsksTwoOrThreeRightCirclesAndWrongOnesThatAreNoFact
             EXPECT_TRUE(right == 2 || right == 3) << f.number;
         });
     }
+}
+
+TEST(PracticePlay, AMissedVocabularyWordComesBackWithinAFewQuestions) {
+    Child child;
+    child.practise(true);
+    child.play("Vocabulary");
+    auto* g = dynamic_cast<Vocabulary*>(findQuizGame(child.world(), "Vocabulary"));
+    ASSERT_NE(g, nullptr);
+    Learning& l = child.learning();
+    auto ask = [&](bool right) {
+        const std::string key = g->OnQuestionText + " " + kVocabularyRows[g->questionRow][0];
+        l.questionPut(0);
+        l.report("Vocabulary", "Vocabulary", key, "?", right, 1);
+        child.world().clock().fix(child.world().clock().ticks() + 12345);
+        g->SetupQuestion();
+        return key;
+    };
+    g->SetupQuestion();
+    const std::string missed = ask(false);
+    bool back = false;
+    for (int q = 0; q < 4 && !back; ++q)
+        back = ask(true) == missed;
+    EXPECT_TRUE(back) << missed;
 }

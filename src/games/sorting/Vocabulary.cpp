@@ -33,6 +33,10 @@ bool hidesIn(const char* word, const char* big) {
 
 Vocabulary::Vocabulary() : SortingGame("Vocabulary") {}
 
+std::string Vocabulary::rowKey(int row) const {
+    return row >= 0 && row < kVocabularyRowCount ? OnQuestionText + " " + kVocabularyRows[row][0] : "";
+}
+
 SortingQuestion Vocabulary::drawQuestion() {
     SortingQuestion q;
     q.title = OnGameTitle;

@@ -23,4 +23,8 @@ public:
     std::array<int, kItems> rowNum{};         // its column, 1 to 3
     std::array<int, kItems> pickNumAnswer{};  // 1 where the button is right
     std::array<int, 3> placeRandom{};         // the buttons of the three right words
+
+protected:
+    // A row as the record keys its question: the instruction and the big word.
+    std::string rowKey(int row) const override;
 };
