@@ -76,8 +76,7 @@ TEST(TouchTargets, TheLevelScreen) {
     s.advance(3);  // everything has come in
     TooSmall small;
     measure(s, "level screen", small);
-    // The tiles' names are 0.26 units high (9.4 px): the tiles want a new layout with larger names.
-    EXPECT_EQ(byObject(small), TooSmall{"level screen: Label"});
+    EXPECT_EQ(small, TooSmall{});
 }
 
 TEST(TouchTargets, EveryGamesQuestion) {

@@ -21,9 +21,13 @@
 #include "scenes/Scenes.h"
 
 namespace {
-constexpr float kColumns[5] = {-4.3f, -1.5f, 1.3f, 4.1f, 6.9f};
+// The tiles fill the room right of the owl, so that the longest one-word names ("Multiplication")
+// can be printed large enough to read on a small phone (12 px on a 360 px high screen).
+constexpr float kColumns[5] = {-4.6f, -1.65f, 1.3f, 4.25f, 7.2f};
 constexpr float kRows[3] = {1.75f, -0.85f, -3.45f};
-constexpr Vec2 kTile{2.5f, 2.4f};
+constexpr Vec2 kTile{2.86f, 2.4f};
+constexpr float kIcon = 0.9f, kName = 0.335f;
+constexpr float kOwlColumn = -7.45f;
 
 GameObject* levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int level, const std::string& name,
                         const std::string& icon, float iconSize, float labelSize) {
@@ -38,7 +42,7 @@ GameObject* levelButton(World& w, TouchChangeScene* nav, Vec2 at, Vec2 size, int
     const float labelY = (iconY - iconSize / 2 + faceBottom) / 2;
     auto* label = Place::text(w, "Label", b, at + Vec2{0, labelY}, name, labelSize, Look::kInk, 12);
     label->get<Text>()->wrap = true;
-    label->get<Text>()->wrapWidth = -2 * faceLeft - 0.16f;
+    label->get<Text>()->wrapWidth = -2 * faceLeft - 0.04f;
     return b;
 }
 
@@ -95,7 +99,7 @@ void Scenes::buildLevelScreen(World& w) {
     Place::sprite(w, "Background", nullptr, {0, 0}, "images/level_bg", {17.78f, 10}, -100);
     Place::sprite(w, "TitleBanner", nullptr, {1.3f, 4.05f}, "images/title", {7.6f, 1.65f}, 1);
     Place::text(w, "GameTitle", nullptr, {1.3f, 4.12f}, "Bright Owl", 0.9f, Look::kBanner, 2);
-    Place::sprite(w, Obj::Owl, nullptr, {-7.25f, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
+    Place::sprite(w, Obj::Owl, nullptr, {kOwlColumn, 0.2f}, "images/owl", {2.6f, 4.0f}, 5);
 
     GameObject* navigation = w.create("Navigation");
     navigation->add<AudioSource>();
@@ -105,9 +109,9 @@ void Scenes::buildLevelScreen(World& w) {
     std::vector<GameObject*> tiles;
     for (int i = 0; i < GameRegistry::familyCount(); ++i) {
         const GameFamily& f = *GameRegistry::family(i + 1);
-        tiles.push_back(levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, 0.95f, 0.26f));
+        tiles.push_back(levelButton(w, nav, {kColumns[i % 5], kRows[i / 5]}, kTile, f.number, f.name, f.icon, kIcon, kName));
     }
-    levelButton(w, nav, {-7.25f, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.05f, 0.38f);
+    levelButton(w, nav, {kOwlColumn, -3.45f}, {2.6f, 2.4f}, 0, "Play All", "icon_playall", 1.05f, 0.38f);
     addPetBowl(w, nav);
     tileStars(w, tiles);
 
