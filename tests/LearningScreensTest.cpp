@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ParentArea.h"
 #include "app/MusicManager.h"
@@ -16,6 +17,7 @@
 #include "parent/ProfilePicker.h"
 #include "parent/ProfilesScreen.h"
 #include "parent/ProgressPage.h"
+#include "quiz/GameRegistry.h"
 
 namespace {
 class LearningScreens : public ParentArea {
@@ -110,6 +112,49 @@ TEST(LearningScreensTest, TheProgressPageIsBehindTheGateAndShowsTheChildsFigures
     EXPECT_EQ(s.text("ProgressStatus"), "The record was deleted.");
     s.press("ProgressCloseButton");
     EXPECT_FALSE(s.shown("ProgressPanel"));
+}
+
+TEST(LearningScreensTest, AChildWhoPlayedEveryFamilySeesEachOfThemOnTheProgressPage) {
+    LearningScreens s;
+    // Family n gets n questions, one of them missed first: the most played come first, and each
+    // family's figures are its own.
+    const int families = GameRegistry::familyCount();
+    for (int n = 1; n <= families; ++n) {
+        const std::string name = GameRegistry::family(n)->name;
+        for (int q = 0; q < n; ++q) s.answer(name, "item " + std::to_string(q), "x", q != 0, 1);
+    }
+    s.openThroughGate("ProgressButton");
+    ASSERT_TRUE(s.shown("ProgressNextFamilies"));
+    ASSERT_TRUE(s.shown("ProgressPreviousFamilies"));
+    const int pages = (families + ProgressPage::kFamilyLines - 1) / ProgressPage::kFamilyLines;
+    EXPECT_EQ(s.text("ProgressFamiliesHeading"), "By family, 1 of " + std::to_string(pages));
+
+    std::vector<std::string> seen;
+    for (int page = 0; page < pages; ++page) {
+        for (int i = 1; i <= ProgressPage::kFamilyLines; ++i)
+            if (const std::string line = s.text("ProgressFamily" + std::to_string(i)); !line.empty()) seen.push_back(line);
+        s.press("ProgressNextFamilies");
+    }
+    EXPECT_EQ(s.text("ProgressFamiliesHeading"), "By family, 1 of " + std::to_string(pages));  // round again
+    // Playing free with misses to come back to, the child is offered practice after the last family.
+    ASSERT_EQ(int(seen.size()), families + 1);
+    EXPECT_EQ(seen.back().rfind("Practice, set on the Children screen", 0), 0u) << seen.back();
+    for (int i = 0; i < families; ++i) {
+        const int n = families - i;  // the most played first
+        const int percent = ((n - 1) * 100 + n / 2) / n;
+        EXPECT_EQ(seen[size_t(i)], std::string(GameRegistry::family(n)->name) + ": " + std::to_string(percent) +
+                                       "% right first time, " + std::to_string(n - 1) + " mastered");
+    }
+
+    // Back from the first page is the last; coming back from another child starts on the first.
+    s.press("ProgressPreviousFamilies");
+    EXPECT_EQ(s.text("ProgressFamiliesHeading"), "By family, " + std::to_string(pages) + " of " + std::to_string(pages));
+    s.learning().addProfile("Mia", "fox");
+    auto* page = s.object("ProgressPage")->get<ProgressPage>();
+    page->otherChild(1);
+    page->otherChild(1);
+    EXPECT_EQ(s.text("ProgressFamiliesHeading"), "By family, 1 of " + std::to_string(pages));
+    EXPECT_EQ(s.text("ProgressFamily1"), seen.front());
 }
 
 TEST(LearningScreensTest, TheProgressPageStepsThroughTheChildren) {

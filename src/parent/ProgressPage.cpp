@@ -59,6 +59,7 @@ void ProgressPage::setText(const Ref<GameObject>& o, const std::string& s) {
 
 void ProgressPage::open() {
     childId = Learning::of(world()).child().id;
+    familyPage = 0;
     setText(status, "");
     if (GameObject* c = confirm.get()) c->setActive(false);
     refresh();
@@ -76,6 +77,7 @@ void ProgressPage::otherChild(int step) {
     const int at = it == all.end() ? 0 : int(it - all.begin());
     const int n = int(all.size());
     childId = all[size_t(((at + step) % n + n) % n)].id;
+    familyPage = 0;
     setText(status, "");
     refresh();
 }
@@ -100,35 +102,12 @@ void ProgressPage::refresh() {
     setText(week, "Played in the last 7 days: " + duration(report_.secondsWeek));
     setText(questions, "Questions answered: " + std::to_string(report_.questions));
 
-    int due = 0;
-    for (const auto& [family, p] : practice_) due += p.due;
-    bool practising = false;
+    due_ = 0;
+    for (const auto& [family, p] : practice_) due_ += p.due;
+    practising_ = false;
     for (const Profile& p : learning.profiles())
-        if (p.id == childId) practising = p.practice;
-    std::vector<ProgressReport::Family> families = report_.families;
-    std::stable_sort(families.begin(), families.end(),
-                     [](const auto& a, const auto& b) { return a.questions > b.questions; });
-    for (int i = 0; i < kFamilyLines; ++i) {
-        std::string line;
-        if (size_t(i) < families.size()) {
-            const auto& f = families[size_t(i)];
-            line = f.name + ": " + std::to_string(f.percentFirstTry()) + "% right first time, " +
-                   std::to_string(f.mastered) + " mastered";
-            // How far practice has come: the number step, or what comes back. Free play keeps to
-            // today's numbers and brings nothing back.
-            auto p = practising ? practice_.find(f.name) : practice_.end();
-            if (p != practice_.end() && p->second.step >= 0)
-                line += " · step " + std::to_string(p->second.step + 1) + "/" + std::to_string(DifficultyLadder::kSteps);
-            else if (p != practice_.end() && p->second.due > 0)
-                line += " · " + std::to_string(p->second.due) + " due";
-        } else if (size_t(i) == families.size() && due >= kOfferPractice && !practising) {
-            // Where practice would help: a child playing free with a handful of questions to
-            // come back to.
-            line = "Practice, set on the Children screen, would bring back the " + std::to_string(due) + " due.";
-        }
-        setText(familyLines[size_t(i)], line);
-        fitFamilyLine(familyLines[size_t(i)]);
-    }
+        if (p.id == childId) practising_ = p.practice;
+    showFamilies();
     setText(measure, ProgressReport::kMeasure);
 
     const int most = std::max(1, *std::max_element(report_.perDay.begin(), report_.perDay.end()));
@@ -156,6 +135,54 @@ void ProgressPage::refresh() {
         }
         setText(missedLines[size_t(i)], line);
     }
+}
+
+bool ProgressPage::offersPractice() const { return due_ >= kOfferPractice && !practising_; }
+
+int ProgressPage::familyPages() const {
+    const int lines = int(report_.families.size()) + (offersPractice() ? 1 : 0);
+    return std::max(1, (lines + kFamilyLines - 1) / kFamilyLines);
+}
+
+void ProgressPage::otherFamilies(int step) {
+    const int n = familyPages();
+    familyPage = ((familyPage + step) % n + n) % n;
+    showFamilies();
+}
+
+// The most played families first; a child who played more than a page's worth pages through them.
+void ProgressPage::showFamilies() {
+    std::vector<ProgressReport::Family> families = report_.families;
+    std::stable_sort(families.begin(), families.end(),
+                     [](const auto& a, const auto& b) { return a.questions > b.questions; });
+    const int pages = familyPages();
+    familyPage = std::clamp(familyPage, 0, pages - 1);
+    for (int i = 0; i < kFamilyLines; ++i) {
+        const size_t at = size_t(familyPage * kFamilyLines + i);
+        std::string line;
+        if (at < families.size()) {
+            const auto& f = families[at];
+            line = f.name + ": " + std::to_string(f.percentFirstTry()) + "% right first time, " +
+                   std::to_string(f.mastered) + " mastered";
+            // How far practice has come: the number step, or what comes back. Free play keeps to
+            // today's numbers and brings nothing back.
+            auto p = practising_ ? practice_.find(f.name) : practice_.end();
+            if (p != practice_.end() && p->second.step >= 0)
+                line += " · step " + std::to_string(p->second.step + 1) + "/" + std::to_string(DifficultyLadder::kSteps);
+            else if (p != practice_.end() && p->second.due > 0)
+                line += " · " + std::to_string(p->second.due) + " due";
+        } else if (at == families.size() && offersPractice()) {
+            // Where practice would help: a child playing free with a handful of questions to
+            // come back to.
+            line = "Practice, set on the Children screen, would bring back the " + std::to_string(due_) + " due.";
+        }
+        setText(familyLines[size_t(i)], line);
+        fitFamilyLine(familyLines[size_t(i)]);
+    }
+    setText(familiesHeading, pages > 1 ? "By family, " + std::to_string(familyPage + 1) + " of " + std::to_string(pages)
+                                       : "By family");
+    for (GameObject* arrow : {previousFamilies.get(), nextFamilies.get()})
+        if (arrow) arrow->setActive(pages > 1);
 }
 
 void ProgressPage::exportRecord() {
@@ -193,6 +220,7 @@ void ProgressPage::dump(nlohmann::json& out) const {
            {"secondsWeek", report_.secondsWeek},
            {"questions", report_.questions},
            {"families", families},
+           {"familyPage", familyPage},
            {"perDay", report_.perDay},
            {"mostMissed", missed}};
 }

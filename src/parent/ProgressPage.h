@@ -26,6 +26,7 @@ public:
     void open();  // for the child playing
     void close();
     void otherChild(int step);  // the next (+1) or the one before (-1)
+    void otherFamilies(int step);  // the next page of families (+1) or the one before (-1)
     void exportRecord();
     void askDelete();
     void answerDelete(bool yes);
@@ -33,19 +34,26 @@ public:
 
     Ref<GameObject> panel, figures, emptyLine, confirm, confirmText, previous, next;
     Ref<GameObject> title, today, week, questions, measure, status;
+    Ref<GameObject> familiesHeading, previousFamilies, nextFamilies;
     std::array<Ref<GameObject>, kFamilyLines> familyLines;
     std::array<Ref<GameObject>, ProgressReport::kDays> bars;
     std::array<Ref<GameObject>, ProgressReport::kMostMissed> missedLines;
     float barBase = 0, barHeight = 1;  // the chart's baseline and tallest bar, in world units
     int childId = 0;
+    int familyPage = 0;  // which kFamilyLines of the families played are shown
 
     static std::string duration(double seconds);  // "0 min", "12 min", "1 h 5 min"
+    int familyPages() const;
 
 private:
     std::string childName() const;
     void setText(const Ref<GameObject>& o, const std::string& s);
     void fitFamilyLine(const Ref<GameObject>& o);
+    void showFamilies();
+    bool offersPractice() const;
     float familySize_ = 0;
+    int due_ = 0;  // questions due again, over all families
+    bool practising_ = false;
     ProgressReport report_;
     std::map<std::string, Practice::FamilyState> practice_;
 };

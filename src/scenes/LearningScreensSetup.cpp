@@ -75,7 +75,16 @@ void progressPage(World& w) {
     page->today = leftLine(w, "ProgressToday", figures, 3.15f, 0.38f, Look::kInk, true);
     page->week = leftLine(w, "ProgressWeek", figures, 2.6f, 0.38f, Look::kInk, true);
     page->questions = leftLine(w, "ProgressQuestions", figures, 2.05f, 0.38f, Look::kInk, true);
-    Place::text(w, "ProgressFamiliesHeading", figures, {kLeft + 3.6f, 1.3f}, "By family", 0.4f, Look::kBanner, z + 2);
+    page->familiesHeading =
+        Place::text(w, "ProgressFamiliesHeading", figures, {kLeft + 3.6f, 1.3f}, "By family", 0.4f, Look::kBanner, z + 2);
+    page->previousFamilies = roundButton(w, "ProgressPreviousFamilies", figures, {kLeft + 0.35f, 1.3f}, "circle_button",
+                                         0.7f, z + 2, [page] { page->otherFamilies(-1); });
+    Place::text(w, "ProgressPreviousFamiliesLabel", page->previousFamilies.get(), {kLeft + 0.35f, 1.3f}, "<", 0.45f,
+                Look::kInk, z + 3);
+    page->nextFamilies = roundButton(w, "ProgressNextFamilies", figures, {kLeft + 6.85f, 1.3f}, "circle_button", 0.7f,
+                                     z + 2, [page] { page->otherFamilies(1); });
+    Place::text(w, "ProgressNextFamiliesLabel", page->nextFamilies.get(), {kLeft + 6.85f, 1.3f}, ">", 0.45f, Look::kInk,
+                z + 3);
     for (int i = 0; i < ProgressPage::kFamilyLines; ++i)
         page->familyLines[size_t(i)] =
             leftLine(w, "ProgressFamily" + std::to_string(i + 1), figures, 0.75f - 0.5f * float(i), 0.32f, Look::kInk);
