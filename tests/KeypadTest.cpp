@@ -17,16 +17,16 @@ struct Case {
     std::function<KeypadGame*(NumberScene&)> setup;
 };
 const Case kCases[] = {
-    {"Multiplication", "multiplication", {4.68f, 1.35f}, [](NumberScene& s) { return s.setup<Multiplication>(); }},
-    {"NextNumberGame", "nextnumbergame", {3.26f, 1.35f}, [](NumberScene& s) { return s.setup<NextNumberGame>(); }},
+    {"Multiplication", "multiplication", {5.3f, 1.45f}, [](NumberScene& s) { return s.setup<Multiplication>(); }},
+    {"NextNumberGame", "nextnumbergame", {3.64f, 1.45f}, [](NumberScene& s) { return s.setup<NextNumberGame>(); }},
 };
 
 CalculatorScript* script(const Ref<GameObject>& key) { return key.get() ? key.get()->get<CalculatorScript>() : nullptr; }
 }  // namespace
 
 TEST(Keypad, TenKeysClearEnterAndTheScreenStandWhereTheyBelong) {
-    const Vec2 keyAt[10] = {{3.74f, 0.45f}, {4.67f, 0.45f}, {5.59f, 0.45f}, {3.74f, -0.33f}, {4.67f, -0.33f},
-                            {5.59f, -0.33f}, {3.74f, -1.1f}, {4.67f, -1.1f}, {5.59f, -1.1f}, {4.67f, -1.89f}};
+    const Vec2 keyAt[10] = {{4.0f, 0.25f},  {5.3f, 0.25f},  {6.6f, 0.25f},  {4.0f, -1.0f},  {5.3f, -1.0f},
+                            {6.6f, -1.0f},  {4.0f, -2.25f}, {5.3f, -2.25f}, {6.6f, -2.25f}, {5.3f, -3.5f}};
     const char* shows[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     for (const Case& c : kCases) {
         NumberScene s;
@@ -44,12 +44,12 @@ TEST(Keypad, TenKeysClearEnterAndTheScreenStandWhereTheyBelong) {
             EXPECT_EQ(script(g->calbtn[size_t(k)])->btnNumber, (k + 1) % 10);
             EXPECT_EQ(script(g->calbtn[size_t(k)])->currenctgame, c.key);
         }
-        EXPECT_EQ(g->calClearBtn->worldPosition(), (Vec2{4.04f, -2.79f}));
-        EXPECT_EQ(g->calEnterBtn->worldPosition(), (Vec2{5.3f, -2.79f}));
+        EXPECT_EQ(g->calClearBtn->worldPosition(), (Vec2{4.0f, -3.5f}));
+        EXPECT_EQ(g->calEnterBtn->worldPosition(), (Vec2{6.6f, -3.5f}));
         EXPECT_EQ(script(g->calClearBtn)->calBtn, "clear");
         EXPECT_EQ(script(g->calEnterBtn)->calBtn, "enter");
         EXPECT_EQ(script(g->calEnterBtn)->currenctgame, c.key);
-        EXPECT_EQ(g->calNumScreen->worldPosition(), (Vec2{4.69f, 1.35f}));
+        EXPECT_EQ(g->calNumScreen->worldPosition(), (Vec2{5.3f, 1.45f}));
         EXPECT_EQ(g->calNumScreentext->worldPosition(), c.screenText);
         EXPECT_EQ(g->screenText(), "0");
         EXPECT_EQ(s.text(g->calNumScreentext)->color, g->CalScreenColor);

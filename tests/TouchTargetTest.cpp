@@ -97,11 +97,8 @@ TEST(TouchTargets, EveryGamesQuestion) {
     const TooSmall stillToLayOut = {
         // Sums in two columns of four, 1.1 units high in slots 1.19 apart (39.6 px).
         "AddSubtract: EquationButton", "MultiDivision: EquationButton",
-        // The keypad's keys, 0.72 units (26 px), and the multiplication grid's twenty boxes.
-        "Multiplication: ClearKey", "Multiplication: ClearLabel", "Multiplication: EnterKey",
-        "Multiplication: EnterLabel", "Multiplication: NumberKey", "Multiplication: box",
-        "NextNumberGame: ClearKey", "NextNumberGame: ClearLabel", "NextNumberGame: EnterKey",
-        "NextNumberGame: EnterLabel", "NextNumberGame: NumberKey",
+        // The multiplication grid's twenty boxes, 0.78 units (28 px).
+        "Multiplication: box",
         // The tense names, 0.3 units high (10.8 px), and the vocabulary words' buttons (0.96).
         "Tenses: AnswerLabel", "Vocabulary: SortButton"};
     EXPECT_EQ(byObject(small), stillToLayOut);

@@ -25,12 +25,15 @@ constexpr int kTextOrder = 3;
 constexpr int kProductOrder = 4;
 
 constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots about 1.2 apart
-constexpr Vec2 kKey{0.84f, 0.72f};           // keys 0.93 apart across, 0.78 down
-constexpr Vec2 kWideKey{1.2f, 0.72f};        // Clear and Enter, 1.26 apart
-// Small enough for "Clear" and "Enter" to keep clear of their keys' rounded edges.
-constexpr float kWideKeyLabel = 0.28f;
-constexpr Vec2 kScreen{2.9f, 0.74f};         // over the three key columns
-constexpr Vec2 kWideScreen{3.7f, 0.74f};     // its face starts left of the text at x 3.26
+constexpr Vec2 kKey{1.2f, 1.1f};             // keys 1.3 apart across, 1.25 down
+constexpr Vec2 kWideKey{1.24f, 1.1f};        // Clear and Enter, either side of "0"
+// A key takes a press on the whole of its square, the gap to its neighbours included, so a
+// finger that lands between two keys still presses one.
+constexpr Vec2 kKeyTouch{1.28f, 1.24f};
+// Large enough to read on a phone, small enough for "Clear" and "Enter" to keep clear of their
+// keys' rounded edges.
+constexpr float kWideKeyLabel = 0.335f;
+constexpr Vec2 kScreen{3.9f, 0.9f};          // over the three key columns
 constexpr float kGridBox = 0.78f;            // grid cells 0.9 apart
 constexpr Vec2 kGrid{5.9f, 5.3f};            // holds the numbers, the sign and the boxes, border clear
 constexpr float kNumberBox = 1.36f;          // number boxes 1.4 to 1.5 apart
@@ -65,7 +68,7 @@ Prefab picture(const std::string& name, const std::string& image, Vec2 size) {
 Prefab key(const std::string& name, const std::string& image, Vec2 size, const std::string& calBtn) {
     return Prefab{name, [=](GameObject& o) {
                       o.add<Sprite>(image, size, kPictureOrder);
-                      Collider::box(o, size);
+                      Collider::box(o, kKeyTouch);
                       o.add<CalculatorScript>()->calBtn = calBtn;
                   }};
 }
@@ -147,7 +150,7 @@ QuizGame* Scenes::nextNumbers(GameObject& gameManager, const MiniGame& row) {
     auto* next = gameManager.add<NextNumberGame>();
     next->adsPoint = row.scene.adsPoint;
     // Its screen text stands at the screen's left end and reads from there.
-    furnishKeypad(*next, kWideScreen, Text::Align::Left);
+    furnishKeypad(*next, kScreen, Text::Align::Left);
     next->btnPrefab = picture("NumberBox", "images/circle_button", {kNumberBox, kNumberBox});
     next->textprefab = label("NumberBoxText", 0.44f, kTextOrder, Look::kInk);
     next->textcolor = Look::kInk;

@@ -7,10 +7,11 @@
 #include "quiz/GameRegistry.h"
 
 namespace {
-// Keys "1" to "9" row by row from the top, then "0" under the middle column.
+// Keys "1" to "9" row by row from the top, then "0" in the middle of the bottom row, between
+// Clear and Enter. Columns 1.3 apart and rows 1.25, so every key is a finger wide on a phone.
 constexpr Vec2 kKeyAt[KeypadGame::kKeys] = {
-    {3.74f, 0.45f},  {4.67f, 0.45f},  {5.59f, 0.45f},  {3.74f, -0.33f}, {4.67f, -0.33f},
-    {5.59f, -0.33f}, {3.74f, -1.1f},  {4.67f, -1.1f},  {5.59f, -1.1f},  {4.67f, -1.89f},
+    {4.0f, 0.25f},  {5.3f, 0.25f},  {6.6f, 0.25f},  {4.0f, -1.0f},  {5.3f, -1.0f},
+    {6.6f, -1.0f},  {4.0f, -2.25f}, {5.3f, -2.25f}, {6.6f, -2.25f}, {5.3f, -3.5f},
 };
 
 Text* textOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Text>() : nullptr; }

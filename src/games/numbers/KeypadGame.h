@@ -32,7 +32,7 @@ public:
     std::array<float, kKeys> xPost{}, yPost{};
     int numLimit = 0;  // digits typed since the screen was last cleared
 
-    static constexpr Vec2 kClearAt{4.04f, -2.79f}, kEnterAt{5.3f, -2.79f}, kScreenAt{4.69f, 1.35f};
+    static constexpr Vec2 kClearAt{4.0f, -3.5f}, kEnterAt{6.6f, -3.5f}, kScreenAt{5.3f, 1.45f};
 
 protected:
     // `screenTextAt`: where its screen text sits. Its keys carry its registry row's key.

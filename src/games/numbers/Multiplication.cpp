@@ -15,7 +15,7 @@
 #include "quiz/ScoreManager.h"
 #include "quiz/tableScript.h"
 
-Multiplication::Multiplication() : KeypadGame({4.68f, 1.35f}) {}
+Multiplication::Multiplication() : KeypadGame({5.3f, 1.45f}) {}
 
 // The instruction needs two lines here. While they wrap they stand a little lower, between the
 // title and the grid (the panel is hidden, so the question line's place is free).

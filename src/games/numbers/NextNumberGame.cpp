@@ -17,7 +17,7 @@ Text* textOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Text>() :
 Sprite* spriteOf(const Ref<GameObject>& o) { return o.get() ? o.get()->get<Sprite>() : nullptr; }
 }  // namespace
 
-NextNumberGame::NextNumberGame() : KeypadGame({3.26f, 1.35f}) {}
+NextNumberGame::NextNumberGame() : KeypadGame({3.64f, 1.45f}) {}
 
 std::array<int, NextNumberGame::kNumbers> NextNumberGame::sequence(int first, int direction, int step) {
     const int delta = direction % 2 == 0 ? -step : step;
