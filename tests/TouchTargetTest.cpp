@@ -99,8 +99,8 @@ TEST(TouchTargets, EveryGamesQuestion) {
         "AddSubtract: EquationButton", "MultiDivision: EquationButton",
         // The multiplication grid's twenty boxes, 0.78 units (28 px).
         "Multiplication: box",
-        // The tense names, 0.3 units high (10.8 px), and the vocabulary words' buttons (0.96).
-        "Tenses: AnswerLabel", "Vocabulary: SortButton"};
+        // The vocabulary words' buttons, 0.96 units (35 px).
+        "Vocabulary: SortButton"};
     EXPECT_EQ(byObject(small), stillToLayOut);
 }
 

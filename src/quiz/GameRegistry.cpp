@@ -75,7 +75,7 @@ const std::vector<MiniGame>& GameRegistry::games() {
         {"Percentage1",       "percentage1",       &kPercentages,   "percentage",          "tap-the-correct-answer", answerCircles<Percentage1>,               {{1.95f, 1.95f}, kCircleLabel}},
         {"Percentage2",       "percentage2",       &kPercentages,   "percentage",          "tap-the-correct-answer", answerCircles<Percentage2>,               {{1.95f, 1.95f}, kCircleLabel}},
         {"ScienceDictionary", "sciencedictionary", &kScience,       "science-dictionary",  "tap-the-correct-answer", answerButtons<ScienceDictionary>,         {{4.2f, 1.47f}, 0.36f}},
-        {"Tenses",            "tenses",            &kTenses,        "tenses",              "tap-the-correct-answer", answerButtons<Tenses>,                    {{4.4f, 1.3f},  0.3f}},
+        {"Tenses",            "tenses",            &kTenses,        "tenses",              "tap-the-correct-answer", answerButtons<Tenses>,                    {{4.6f, 1.3f},  0.335f}},
         {"Factors",           "factors",           &kFactors,       "factors",             "tap-every-right-answer", factors,                                  {kSortCircle,   0.5f}},
     };
     // clang-format on

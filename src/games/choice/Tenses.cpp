@@ -75,7 +75,9 @@ ChoiceValues Tenses::values() const {
     ChoiceValues v;
     v.readsChoices = true;
     v.instruction = "Identify the tense of this sentence or question.";
-    v.layout = {{-0.615f, -1.12f}, {3.91f, -1.12f}, {-0.615f, -2.51f}, {3.91f, -2.51f}};
+    // Columns 4.8 apart: the buttons are wide enough for "PRESENT CONTINUOUS" in letters a child
+    // reads on a phone.
+    v.layout = {{-0.75f, -1.12f}, {4.05f, -1.12f}, {-0.75f, -2.51f}, {4.05f, -2.51f}};
     v.labelColumn = 1;
     v.shownRowCount = 6;  // one row of each tense; the last two are drawn and not shown
     v.drawsQuestionRow = false;
