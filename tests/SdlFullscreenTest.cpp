@@ -40,9 +40,17 @@ Geometry onScreen(SDL_Window* window) {
     return {x, y, a.width, a.height};
 }
 
-void settle() {
-    for (int i = 0; i < 20; ++i) {
+bool operator==(const Geometry& a, const Geometry& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Until both the X server and SDL have the window at `want`: a loaded machine may take a while
+// to hand the configure events over. The assertions after it say what is wrong if it never does.
+void settleAt(SDL_Window* window, const Geometry& want) {
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 10000;) {
         SDL_PumpEvents();
+        Geometry sdl{};
+        SDL_GetWindowPosition(window, &sdl.x, &sdl.y);
+        SDL_GetWindowSize(window, &sdl.w, &sdl.h);
+        if (onScreen(window) == want && sdl == want) return;
         SDL_Delay(10);
     }
 }
@@ -61,7 +69,7 @@ TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
     {
         SDL_Window* window = SDL_CreateWindow("t", 100, 80, 640, 360, SDL_WINDOW_RESIZABLE);
         ASSERT_NE(window, nullptr) << SDL_GetError();
-        settle();
+        settleAt(window, {100, 80, 640, 360});
         EXPECT_FALSE(SdlFullscreen::windowManagerRunning(window));
         Geometry start = onScreen(window);
         EXPECT_EQ(start.w, 640);
@@ -70,7 +78,7 @@ TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             full.toggle();
-            settle();
+            settleAt(window, {0, 0, kScreenW, kScreenH});
             EXPECT_TRUE(full.active());
             Geometry g = onScreen(window);
             EXPECT_EQ(g.x, 0);
@@ -83,7 +91,7 @@ TEST(SdlFullscreen, WithoutAWindowManagerCoversTheScreenAndComesBack) {
             EXPECT_EQ(surface->h, g.h);
 
             full.toggle();
-            settle();
+            settleAt(window, start);
             EXPECT_FALSE(full.active());
             g = onScreen(window);
             EXPECT_EQ(g.w, start.w);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -27,10 +28,18 @@ public:
             _exit(127);
         }
         close(fd[1]);
-        char buf[32] = {};
-        ssize_t n = read(fd[0], buf, sizeof buf - 1);
+        // Xvfb writes the number and its newline separately and dies if the pipe is closed in
+        // between, so read up to the newline (or until it exits and the pipe ends).
+        std::string number;
+        char c = 0;
+        while (number.size() < 16) {
+            const ssize_t n = read(fd[0], &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || c == '\n') break;
+            number += c;
+        }
         close(fd[0]);
-        if (n > 0) display_ = ":" + std::to_string(std::atoi(buf));
+        if (c == '\n' && !number.empty()) display_ = ":" + std::to_string(std::atoi(number.c_str()));
     }
     ~Xvfb() {
         if (pid_ > 0) {
