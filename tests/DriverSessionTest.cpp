@@ -183,10 +183,12 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
         int status;
         bool errorFirst;
     } cases[] = {{"--help", 0, false}, {"-h", 0, false}, {"--bogus", 2, true}, {"--size 12by7", 2, true}};
+    // A folder of its own: runs side by side must not read each other's output.
+    std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-help-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string out = pattern + "/out.txt", err = pattern + "/err.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const std::string out = (std::filesystem::temp_directory_path() / "brightowl-help-out").string();
-        const std::string err = (std::filesystem::temp_directory_path() / "brightowl-help-err").string();
         const std::string command = quoted(programPath()) + " " + c.args + " >" + quoted(out) + " 2>" + quoted(err);
         const int st = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(st));
@@ -206,6 +208,8 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
             EXPECT_NE(printed.find("--level N"), std::string::npos) << printed;
         }
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 TEST(CommandLine, WithNoDisplayTheWindowSaysSoAndFailsWhileScreenshotsNeedNone) {
