@@ -98,9 +98,7 @@ TEST(TouchTargets, EveryGamesQuestion) {
         // Sums in two columns of four, 1.1 units high in slots 1.19 apart (39.6 px).
         "AddSubtract: EquationButton", "MultiDivision: EquationButton",
         // The multiplication grid's twenty boxes, 0.78 units (28 px).
-        "Multiplication: box",
-        // The vocabulary words' buttons, 0.96 units (35 px).
-        "Vocabulary: SortButton"};
+        "Multiplication: box"};
     EXPECT_EQ(byObject(small), stillToLayOut);
 }
 

@@ -46,6 +46,8 @@ Prefab label(float letterHeight, int order = Scenes::kItemOrder + 1) {
 
 QuizGame* Scenes::vocabulary(GameObject& gameManager, const MiniGame& row) {
     auto* words = static_cast<Vocabulary*>(sortingButtons<Vocabulary>(gameManager, row));
+    // The word buttons are shallow: each takes a press on a finger-high band around it.
+    words->btnPrefab = touchButton("SortButton", row.key, row.scene.answerSize, kItemOrder, "images/button", {0, kFinger});
     words->OnGameTitle = GameRegistry::titleOf(row.className);
     words->OnQuestionText = "Tap the three words made from the letters of the big word.";
     return words;

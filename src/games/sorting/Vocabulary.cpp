@@ -7,8 +7,9 @@
 #include "games/sorting/VocabularyContent.h"
 
 namespace {
+// Rows 1.25 apart: room for a finger-high touch area around each word's button.
 const Vec2 kButtonAt[Vocabulary::kItems] = {
-    {-1.06f, -1.17f}, {1.59f, -1.17f}, {4.24f, -1.17f}, {-1.06f, -2.4f}, {1.59f, -2.4f}, {4.24f, -2.4f},
+    {-1.06f, -1.17f}, {1.59f, -1.17f}, {4.24f, -1.17f}, {-1.06f, -2.42f}, {1.59f, -2.42f}, {4.24f, -2.42f},
 };
 
 bool isWordOf(int row, const char* word) {
