@@ -16,6 +16,8 @@
 #include "games/choice/ChoiceGame.h"
 #include "games/choice/DictionaryGame.h"
 #include "games/choice/PercentageGame.h"
+#include "games/numbers/AddSubtract.h"
+#include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
 #include "games/sorting/Vocabulary.h"
@@ -541,4 +543,57 @@ TEST(PracticePlay, AMissedVocabularyWordComesBackWithinAFewQuestions) {
     for (int q = 0; q < 4 && !back; ++q)
         back = ask(true) == missed;
     EXPECT_TRUE(back) << missed;
+}
+
+namespace {
+// Puts a practising child on `step` of `game`'s ladder the way play does: two misses take it to
+// the bottom, then runs of right first tries one step up each.
+void standOnStep(Child& child, const std::string& game, int step) {
+    Learning& l = child.learning();
+    auto answer = [&](bool right, int i) {
+        l.questionPut(0);
+        l.report(game, game, "ladder-" + std::to_string(step) + "-" + std::to_string(i), "?", right, 1);
+    };
+    for (int i = 0; i < DifficultyLadder::kDownAfter * (DifficultyLadder::kSteps - 1); ++i) answer(false, i);
+    for (int up = 0; up < step; ++up)
+        for (int i = 0; i < DifficultyLadder::kUpAfter; ++i) answer(true, i);
+}
+}  // namespace
+
+TEST(EquationLadder, EveryStepPairsEquationsOfOneWholeValueAndAsksOnlyThatStepsRows) {
+    const struct {
+        const char* name;
+        const EquationLadder& ladder;
+    } games[] = {{"AddSubtract", AddSubtract::ladder()}};
+    for (const auto& c : games) {
+        int previousTop = 0;
+        for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+            const EquationTable& table = c.ladder[size_t(step)];
+            ASSERT_GE(table.size(), size_t(EquationMatchGame::kSlots)) << c.name << " step " << step;
+            int top = 0;
+            for (const auto& row : table) {
+                const auto right = EquationMatchGame::valueOf(row[0]), left = EquationMatchGame::valueOf(row[1]);
+                ASSERT_TRUE(right && left) << c.name << ": " << row[0] << " / " << row[1];
+                EXPECT_EQ(*right, *left) << c.name << ": " << row[0] << " / " << row[1];
+                EXPECT_GE(*right, 0) << row[0];
+                top = std::max(top, *right);
+            }
+            EXPECT_GT(top, previousTop) << c.name << " step " << step << " is no harder than the one below";
+            previousTop = top;
+
+            Child child;
+            child.practise(true);
+            child.play(c.name);
+            standOnStep(child, c.name, step);
+            ASSERT_EQ(Practice::of(child.world()).step(c.name), step);
+            std::set<int> seen;
+            eachQuestion<EquationMatchGame>(child, c.name, 200, [&](EquationMatchGame& g) {
+                ASSERT_EQ(g.Equation, table) << c.name << " step " << step;
+                const std::set<int> rows(g.selectEquation.begin(), g.selectEquation.end());
+                EXPECT_EQ(rows.size(), size_t(EquationMatchGame::kSlots));
+                seen.insert(rows.begin(), rows.end());
+            });
+            EXPECT_EQ(seen.size(), table.size()) << c.name << " step " << step << ": every row comes up";
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/Clock.h"
 #include "engine/World.h"
@@ -45,7 +46,10 @@ Practice::Game& Practice::load(const std::string& name) {
     return g;
 }
 
-bool Practice::hasLadder(const std::string& game) { return game == "NextNumberGame" || game == "Factors"; }
+bool Practice::hasLadder(const std::string& game) {
+    static const std::set<std::string> games = {"NextNumberGame", "Factors", "AddSubtract"};
+    return games.count(game) > 0;
+}
 
 std::map<std::string, Practice::FamilyState> Practice::byFamily(LearningRecord& record, int profile, int64_t now) {
     struct Played {

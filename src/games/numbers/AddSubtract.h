@@ -6,5 +6,7 @@ class AddSubtract : public EquationMatchGame {
 public:
     COMPONENT_NAME(AddSubtract)
     AddSubtract();
-    static const EquationTable& table();
+    // By practice step: answers up to 12, today's table, two-digit sums and differences that carry.
+    static const EquationLadder& ladder();
+    static const EquationTable& table() { return ladder()[DifficultyLadder::kStart]; }
 };

@@ -25,7 +25,8 @@ const float EquationMatchGame::kLayouts[6][2][kSlots] = {
     {{1.13f, -0.1f, -1.37f, -2.56f}, {-2.56f, -1.37f, -0.1f, 1.13f}},
 };
 
-EquationMatchGame::EquationMatchGame(const EquationTable& table) : Equation(table) {}
+EquationMatchGame::EquationMatchGame(const EquationLadder& ladder)
+    : Equation(ladder[DifficultyLadder::kStart]), ladder_(ladder) {}
 
 float EquationMatchGame::slotY(Side side, int slot) const {
     const auto& ys = side == Side::Left ? leftNumRanY : rightNumRanY;
@@ -42,6 +43,7 @@ void EquationMatchGame::SetupQuestion() {
     totalCorrect = kSlots;
     currentCorrect = 0;
     leftBtns = rightBtns = leftBtnstext = rightBtnstext = {};
+    Equation = ladder_[size_t(ladderStep())];
 
     if (!drawDifferent(world().random(), selectEquation.data(), kSlots, 0, int(Equation.size()) - 1)) {
         Log::line(std::string(typeName()) + ": too few equations to draw from");

@@ -9,8 +9,8 @@
 //   class AddSubtract : public EquationMatchGame {
 //   public:
 //       COMPONENT_NAME(AddSubtract)
-//       AddSubtract() : EquationMatchGame(table()) {}
-//       static const EquationTable& table();
+//       AddSubtract() : EquationMatchGame(ladder()) {}
+//       static const EquationLadder& ladder();  // free play asks the kStart table
 //   };
 #include <array>
 #include <optional>
@@ -20,9 +20,12 @@
 #include "engine/Color.h"
 #include "engine/Prefab.h"
 #include "games/numbers/NumberGame.h"
+#include "learning/DifficultyLadder.h"
 
 // One row per equation pair: column 0 is shown in the right column, column 1 in the left.
 using EquationTable = std::vector<std::array<std::string, 2>>;
+// A table for each practice step: easier than free play, as in free play, beyond.
+using EquationLadder = std::array<EquationTable, DifficultyLadder::kSteps>;
 
 class EquationMatchGame : public NumberGame {
 public:
@@ -36,7 +39,7 @@ public:
     // The six layouts: slot heights of the left column, then of the right column.
     static const float kLayouts[6][2][kSlots];
 
-    explicit EquationMatchGame(const EquationTable& table);
+    explicit EquationMatchGame(const EquationLadder& ladder);
 
     void SetupQuestion() override;
     void leftSide(int btnNum) override;
@@ -66,12 +69,13 @@ public:
     float tempYscale = 1, tempXscale = 1;
     std::array<int, kSlots> selectEquation{};
     int layout = 0;
-    const EquationTable& Equation;
+    EquationTable Equation;  // the table of the question's ladder step
 
 protected:
     float endWait() const override { return 2.0f; }
 
 private:
+    const EquationLadder& ladder_;
     enum class Side { Left, Right };
     void select(Side side, int slot);
     void createButton(Side side, int slot);

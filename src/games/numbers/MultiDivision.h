@@ -6,5 +6,6 @@ class MultiDivision : public EquationMatchGame {
 public:
     COMPONENT_NAME(MultiDivision)
     MultiDivision();
-    static const EquationTable& table();
+    static const EquationLadder& ladder();
+    static const EquationTable& table() { return ladder()[DifficultyLadder::kStart]; }
 };
