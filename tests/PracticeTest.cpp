@@ -18,6 +18,7 @@
 #include "games/choice/PercentageGame.h"
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/EquationMatchGame.h"
+#include "games/numbers/MultiDivision.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
 #include "games/sorting/Vocabulary.h"
@@ -564,7 +565,7 @@ TEST(EquationLadder, EveryStepPairsEquationsOfOneWholeValueAndAsksOnlyThatStepsR
     const struct {
         const char* name;
         const EquationLadder& ladder;
-    } games[] = {{"AddSubtract", AddSubtract::ladder()}};
+    } games[] = {{"AddSubtract", AddSubtract::ladder()}, {"MultiDivision", MultiDivision::ladder()}};
     for (const auto& c : games) {
         int previousTop = 0;
         for (int step = 0; step < DifficultyLadder::kSteps; ++step) {

@@ -6,6 +6,7 @@ class MultiDivision : public EquationMatchGame {
 public:
     COMPONENT_NAME(MultiDivision)
     MultiDivision();
+    // By practice step: twos, fives and tens; today's table; the six to nine times tables.
     static const EquationLadder& ladder();
     static const EquationTable& table() { return ladder()[DifficultyLadder::kStart]; }
 };
