@@ -141,6 +141,26 @@ TEST(EquationMatch, QuestionShowsFourRowsInTwoShuffledColumns) {
     }
 }
 
+// A finger that lands on a sum, or off its edge into the gap towards the next one, presses that
+// sum and no other: the touch areas are a finger high and the slots far enough apart for them.
+TEST(EquationMatch, EachSumTakesThePressesInItsOwnBandOnly) {
+    for (const Game& c : kGames) {
+        NumberScene s(c.level);
+        EquationMatchGame* g = gameOf(s, c.name);
+        ASSERT_TRUE(g) << c.name;
+        s.advance(1.5);  // slid in
+        for (const auto* column : {&g->leftBtns, &g->rightBtns})
+            for (const Ref<GameObject>& button : *column) {
+                ASSERT_TRUE(button.get());
+                const Vec2 at = button->worldPosition();
+                for (float dy : {0.0f, 0.61f, -0.61f})
+                    EXPECT_EQ(s.world().hitTest({at.x, at.y + dy}), button.get()) << c.name << " at " << at.y + dy;
+                for (float dy : {0.64f, -0.64f})  // past the middle of the gap: the next slot's, or nothing
+                    EXPECT_NE(s.world().hitTest({at.x, at.y + dy}), button.get()) << c.name << " at " << at.y + dy;
+            }
+    }
+}
+
 TEST(EquationMatch, ASecondPressInTheSameColumnIsIgnored) {
     for (bool leftColumn : {true, false}) {
         NumberScene s(7);

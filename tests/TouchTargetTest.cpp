@@ -2,7 +2,7 @@
 // button a child presses is at least a finger across (44 px, about 7 mm) and every text a child
 // reads is at least 12 px high, measured from the laid-out objects of each screen. The layouts
 // that do not reach it yet are listed by name below: each needs its screen laid out anew (a
-// keypad, a grid of twenty, two columns of sums), and a fixed one must leave the list, so that
+// grid of twenty), and a fixed one must leave the list, so that
 // the list only ever shrinks and nothing new too small slips in.
 #include <gtest/gtest.h>
 
@@ -95,8 +95,6 @@ TEST(TouchTargets, EveryGamesQuestion) {
         }
     }
     const TooSmall stillToLayOut = {
-        // Sums in two columns of four, 1.1 units high in slots 1.19 apart (39.6 px).
-        "AddSubtract: EquationButton", "MultiDivision: EquationButton",
         // The multiplication grid's twenty boxes, 0.78 units (28 px).
         "Multiplication: box"};
     EXPECT_EQ(byObject(small), stillToLayOut);

@@ -24,7 +24,9 @@ constexpr int kPictureOrder = 2;
 constexpr int kTextOrder = 3;
 constexpr int kProductOrder = 4;
 
-constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots about 1.2 apart
+constexpr Vec2 kEquationButton{3.3f, 1.1f};  // columns 5.4 apart, slots 1.25 apart
+// A sum takes a press a finger high, the gap to the slots above and below nearly all included.
+constexpr Vec2 kEquationTouch{3.3f, 1.24f};
 constexpr Vec2 kKey{1.2f, 1.1f};             // keys 1.3 apart across, 1.25 down
 constexpr Vec2 kWideKey{1.24f, 1.1f};        // Clear and Enter, either side of "0"
 // A key takes a press on the whole of its square, the gap to its neighbours included, so a
@@ -90,7 +92,7 @@ void furnishKeypad(KeypadGame& g, Vec2 screen, Text::Align screenAlign) {
 QuizGame* withEquations(EquationMatchGame& g, const MiniGame& row) {
     g.btnPrefab = Prefab{"EquationButton", [](GameObject& o) {
                              o.add<Sprite>("images/button", kEquationButton, kPictureOrder);
-                             Collider::box(o, kEquationButton);
+                             Collider::box(o, kEquationTouch);
                          }};
     g.textprefab = label("EquationLabel", 0.5f, kTextOrder, kEquationLabel);
     g.textcolor = kEquationLabel;

@@ -16,13 +16,18 @@
 #include "quiz/QuestionManager.h"
 #include "quiz/ScoreManager.h"
 
+namespace {
+// The four slot heights, 1.25 apart: a touch area a finger high (1.24) on each, none overlapping.
+constexpr float kTop = 1.16f, kHigh = -0.09f, kLow = -1.34f, kBottom = -2.59f;
+}  // namespace
+
 const float EquationMatchGame::kLayouts[6][2][kSlots] = {
-    {{-0.1f, -1.37f, 1.13f, -2.56f}, {-1.37f, 1.13f, -0.1f, -2.56f}},
-    {{-1.37f, -0.1f, 1.13f, -2.56f}, {1.13f, -0.1f, -1.37f, -2.56f}},
-    {{1.13f, -0.1f, -1.37f, -2.56f}, {-0.1f, 1.13f, -2.56f, -1.37f}},
-    {{-1.37f, 1.13f, -0.1f, -2.56f}, {1.13f, -0.1f, -1.37f, -2.56f}},
-    {{-2.56f, -1.37f, -0.1f, 1.13f}, {1.13f, -0.1f, -1.37f, -2.56f}},
-    {{1.13f, -0.1f, -1.37f, -2.56f}, {-2.56f, -1.37f, -0.1f, 1.13f}},
+    {{kHigh, kLow, kTop, kBottom}, {kLow, kTop, kHigh, kBottom}},
+    {{kLow, kHigh, kTop, kBottom}, {kTop, kHigh, kLow, kBottom}},
+    {{kTop, kHigh, kLow, kBottom}, {kHigh, kTop, kBottom, kLow}},
+    {{kLow, kTop, kHigh, kBottom}, {kTop, kHigh, kLow, kBottom}},
+    {{kBottom, kLow, kHigh, kTop}, {kTop, kHigh, kLow, kBottom}},
+    {{kTop, kHigh, kLow, kBottom}, {kBottom, kLow, kHigh, kTop}},
 };
 
 EquationMatchGame::EquationMatchGame(const EquationLadder& ladder)
