@@ -2,6 +2,7 @@
 // ladders step with the child, and free play never looks at the record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "engine/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "games/choice/DictionaryGame.h"
+#include "games/choice/Percentage1.h"
+#include "games/choice/PercentageContent.h"
 #include "games/choice/PercentageGame.h"
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/EquationMatchGame.h"
@@ -596,5 +599,35 @@ TEST(EquationLadder, EveryStepPairsEquationsOfOneWholeValueAndAsksOnlyThatStepsR
             });
             EXPECT_EQ(seen.size(), table.size()) << c.name << " step " << step << ": every row comes up";
         }
+    }
+}
+
+TEST(PercentageLadder, EveryStepAsksAWholeAnswerAmongFourDifferentWholeNumbers) {
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& table = PercentageContent::kLadder1[size_t(step)];
+        for (size_t a = 0; a < table.percent.size(); ++a) {
+            EXPECT_FLOAT_EQ(table.percent[a] * 100.0f, table.smallNum[a]) << "step " << step;
+            for (float base : table.bigNum)
+                EXPECT_EQ(std::lround(table.smallNum[a]) * std::lround(base) % 100, 0) << table.smallNum[a] << "% of " << base;
+        }
+        Child child;
+        child.practise(true);
+        child.play("Percentage1");
+        standOnStep(child, "Percentage1", step);
+        ASSERT_EQ(Practice::of(child.world()).step("Percentage1"), step);
+        eachQuestion<Percentage1>(child, "Percentage1", 300, [&](Percentage1& g) {
+            ASSERT_EQ(g.smallnum, table.smallNum) << "step " << step;
+            ASSERT_EQ(g.bignum, table.bigNum) << "step " << step;
+            const std::string asked = std::to_string(std::lround(g.smallnum[size_t(g.askedPercent)])) + "% of " +
+                                      std::to_string(std::lround(g.bignum[size_t(g.askedBase)]));
+            const long right = std::lround(g.smallnum[size_t(g.askedPercent)]) * std::lround(g.bignum[size_t(g.askedBase)]) / 100;
+            EXPECT_EQ(std::lround(g.answerArray[size_t(g.answerSlot)]), right) << asked;
+            std::set<long> shown;
+            for (float v : g.answerArray) {
+                EXPECT_LT(std::abs(v - float(std::lround(v))), 0.01f) << asked << ": " << v;
+                shown.insert(std::lround(v));
+            }
+            EXPECT_EQ(shown.size(), 4u) << asked;
+        });
     }
 }

@@ -47,7 +47,7 @@ Practice::Game& Practice::load(const std::string& name) {
 }
 
 bool Practice::hasLadder(const std::string& game) {
-    static const std::set<std::string> games = {"NextNumberGame", "Factors", "AddSubtract", "MultiDivision"};
+    static const std::set<std::string> games = {"NextNumberGame", "Factors", "AddSubtract", "MultiDivision", "Percentage1"};
     return games.count(game) > 0;
 }
 

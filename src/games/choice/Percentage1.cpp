@@ -10,9 +10,10 @@ Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}
 ChoiceValues Percentage1::values() const { return percentageValues(); }
 
 void Percentage1::drawQuestion() {
-    smallnum = PercentageContent::kSmallNum;
-    percent = PercentageContent::kPercent;
-    bignum = PercentageContent::kBigNum;
+    const auto& step = PercentageContent::kLadder1[size_t(ladderStep())];
+    smallnum = step.smallNum;
+    percent = step.percent;
+    bignum = step.bigNum;
     const int last = int(bignum.size()) - 1;
     questionRow = -1;  // no content table: the question is computed
     auto asked = [this] { return std::to_string(askedPercent) + " of " + std::to_string(askedBase); };

@@ -7,6 +7,18 @@ namespace PercentageContent {
 inline constexpr std::array<float, 9> kSmallNum = {10, 20, 30, 40, 50, 60, 70, 80, 90};
 inline constexpr std::array<float, 9> kPercent = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
 inline constexpr std::array<float, 9> kBigNum = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+// Percentage1 by practice step: tens of hundreds, free play's tables, fives and odd tens of
+// thousands. Every answer stays whole: the percent times the base is a multiple of 100.
+struct Percentage1Step {
+    std::array<float, 9> smallNum, percent, bigNum;
+};
+inline constexpr std::array<Percentage1Step, 3> kLadder1 = {{
+    {kSmallNum, kPercent, {100, 200, 300, 400, 500, 600, 700, 800, 900}},
+    {kSmallNum, kPercent, kBigNum},
+    {{5, 15, 25, 35, 45, 55, 65, 75, 95},
+     {0.05f, 0.15f, 0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f, 0.95f},
+     {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}},
+}};
 
 // Percentage2: "What percent of largeNumArray[r] is smallNumArray[r]?"; the answer is
 // part / whole x 100.
