@@ -17,6 +17,7 @@
 #include "games/choice/ChoiceGame.h"
 #include "games/choice/DictionaryGame.h"
 #include "games/choice/Percentage1.h"
+#include "games/choice/Percentage2.h"
 #include "games/choice/PercentageContent.h"
 #include "games/choice/PercentageGame.h"
 #include "games/numbers/AddSubtract.h"
@@ -629,5 +630,38 @@ TEST(PercentageLadder, EveryStepAsksAWholeAnswerAmongFourDifferentWholeNumbers) 
             }
             EXPECT_EQ(shown.size(), 4u) << asked;
         });
+    }
+}
+
+TEST(PercentageLadder, EveryStepAsksAWholePercentageAmongFourDifferentOnes) {
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& table = PercentageContent::kLadder2[size_t(step)];
+        for (size_t r = 0; r < table.part.size(); ++r) {
+            const long part = std::lround(table.part[r]), whole = std::lround(table.whole[r]);
+            EXPECT_GT(part, 0);
+            EXPECT_LE(part, whole);
+            EXPECT_EQ(part * 100 % whole, 0) << part << " of " << whole << " at step " << step;
+        }
+        Child child;
+        child.practise(true);
+        child.play("Percentage2");
+        standOnStep(child, "Percentage2", step);
+        ASSERT_EQ(Practice::of(child.world()).step("Percentage2"), step);
+        std::set<int> rows;
+        eachQuestion<Percentage2>(child, "Percentage2", 300, [&](Percentage2& g) {
+            ASSERT_EQ(g.smallNumArray, table.part) << "step " << step;
+            ASSERT_EQ(g.largeNumArray, table.whole) << "step " << step;
+            rows.insert(g.askedRow);
+            const long right = std::lround(table.part[size_t(g.askedRow)]) * 100 / std::lround(table.whole[size_t(g.askedRow)]);
+            EXPECT_EQ(std::lround(g.answerArray[size_t(g.answerSlot)]), right);
+            std::set<long> tenths;
+            for (float v : g.answerArray) {
+                EXPECT_GT(v, 0);
+                EXPECT_LE(v, 100.0f);
+                tenths.insert(std::lround(v * 10));
+            }
+            EXPECT_EQ(tenths.size(), 4u) << "row " << g.askedRow << " at step " << step;
+        });
+        EXPECT_EQ(rows.size(), table.part.size()) << "step " << step << ": every row comes up";
     }
 }

@@ -18,6 +18,9 @@ float Percentage2::answerOf(int row) const {
 }
 
 void Percentage2::drawQuestion() {
+    const auto& step = PercentageContent::kLadder2[size_t(ladderStep())];
+    smallNumArray = step.part;
+    largeNumArray = step.whole;
     askedRow = drawRowNotLast(int(smallNumArray.size()));
     questionRow = askedRow;
     const float right = answerOf(askedRow);

@@ -26,6 +26,18 @@ inline constexpr std::array<float, 18> kSmallNumArray = {10, 20, 30, 40, 50, 60,
                                                          100, 10, 20, 20, 30, 30, 70, 20, 16};
 inline constexpr std::array<float, 18> kLargeNumArray = {100, 200, 300, 400, 500, 600, 700, 800, 900,
                                                          1000, 50, 50, 80, 60, 120, 500, 500, 800};
+// Percentage2 by practice step: parts of 10, 20, 50 and 100 and quarters; free play's rows;
+// wholes that are no round number. Every answer is a whole percentage.
+struct Percentage2Step {
+    std::array<float, 18> part, whole;
+};
+inline constexpr std::array<Percentage2Step, 3> kLadder2 = {{
+    {{1, 2, 5, 10, 1, 1, 3, 5, 10, 15, 2, 5, 25, 10, 20, 50, 3, 4},
+     {10, 10, 10, 10, 2, 4, 4, 20, 20, 20, 4, 50, 50, 50, 100, 100, 10, 10}},
+    {kSmallNumArray, kLargeNumArray},
+    {{9, 18, 12, 21, 14, 39, 45, 66, 72, 36, 63, 150, 91, 27, 48, 35, 96, 13},
+     {36, 24, 15, 35, 40, 60, 180, 120, 160, 400, 900, 250, 130, 900, 64, 140, 240, 65}},
+}};
 // Percentage2's wrong answers are whole percentages from this range.
 inline constexpr int kWrongMin = 20;
 inline constexpr int kWrongMax = 99;
