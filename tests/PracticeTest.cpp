@@ -23,6 +23,7 @@
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/MultiDivision.h"
+#include "games/numbers/Multiplication.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
 #include "games/sorting/Vocabulary.h"
@@ -663,5 +664,34 @@ TEST(PercentageLadder, EveryStepAsksAWholePercentageAmongFourDifferentOnes) {
             EXPECT_EQ(tenths.size(), 4u) << "row " << g.askedRow << " at step " << step;
         });
         EXPECT_EQ(rows.size(), table.part.size()) << "step " << step << ": every row comes up";
+    }
+}
+
+TEST(MultiplicationLadder, EveryStepShowsFiveDifferentColumnsAndProductsThatFitTheKeypad) {
+    int previousTop = 0;
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& r = Multiplication::kLadder[step];
+        Child child;
+        child.practise(true);
+        child.play("Multiplication");
+        standOnStep(child, "Multiplication", step);
+        ASSERT_EQ(Practice::of(child.world()).step("Multiplication"), step);
+        int top = 0;
+        eachQuestion<Multiplication>(child, "Multiplication", 300, [&](Multiplication& g) {
+            const std::set<int> columns(g.topNum.begin(), g.topNum.end());
+            EXPECT_EQ(columns.size(), size_t(Multiplication::kColumns));
+            for (int n : g.topNum) {
+                ASSERT_GE(n, r.lo) << "step " << step;
+                ASSERT_LE(n, r.hi) << "step " << step;
+            }
+            for (int i = 0; i < Multiplication::kBoxes; ++i) {
+                const int product = g.answerNum[size_t(i)];
+                EXPECT_EQ(product, g.botNum[size_t(i / Multiplication::kColumns)] * g.topNum[size_t(i % Multiplication::kColumns)]);
+                EXPECT_LT(std::to_string(product).size(), size_t(KeypadGame::kMaxDigits));
+                top = std::max(top, product);
+            }
+        });
+        EXPECT_GT(top, previousTop) << "step " << step << " is no harder than the one below";
+        previousTop = top;
     }
 }

@@ -47,7 +47,8 @@ void Multiplication::SetupQuestion() {
     table = world().instantiate(tablePrefab, kTableAt);
     if (GameObject* t = alive(table)) t->setParent(groupObject.get());
 
-    drawDifferent(world().random(), topNum.data(), kColumns, 1, 9);
+    const Range& range = kLadder[ladderStep()];
+    drawDifferent(world().random(), topNum.data(), kColumns, range.lo, range.hi);
     // The rows are the first four column numbers backwards; the fifth is only a column.
     for (int r = 0; r < kRows; ++r) botNum[size_t(r)] = topNum[size_t(kRows - 1 - r)];
     for (int i = 0; i < kBoxes; ++i) answerNum[size_t(i)] = botNum[size_t(i / kColumns)] * topNum[size_t(i % kColumns)];

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/numbers/KeypadGame.h"
+#include "learning/DifficultyLadder.h"
 
 class tableScript;
 
@@ -19,6 +20,12 @@ public:
     static constexpr float kRowY[kRows] = {0.0f, -0.9f, -1.76f, -2.644f};
     static constexpr Vec2 kSymbolAt{-2.3f, 0.99f};
     static constexpr float kWrappedDrop = 0.4f;  // the wrapped instruction's shift down
+    // Where the five different column numbers are drawn, by practice step: easier than free play,
+    // as ever, beyond (products up to 144).
+    struct Range {
+        int lo, hi;
+    };
+    static constexpr Range kLadder[DifficultyLadder::kSteps] = {{1, 6}, {1, 9}, {3, 12}};
 
     Multiplication();
     void SetupQuestion() override;
