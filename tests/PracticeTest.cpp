@@ -26,6 +26,7 @@
 #include "games/numbers/Multiplication.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
+#include "games/sorting/OddEven.h"
 #include "games/sorting/Vocabulary.h"
 #include "games/sorting/VocabularyContent.h"
 #include "quiz/QuestionManager.h"
@@ -693,5 +694,29 @@ TEST(MultiplicationLadder, EveryStepShowsFiveDifferentColumnsAndProductsThatFitT
         });
         EXPECT_GT(top, previousTop) << "step " << step << " is no harder than the one below";
         previousTop = top;
+    }
+}
+
+TEST(OddEvenLadder, EveryStepShowsFiveDifferentNumbersOfWhichTheThreeAskedHaveTheParity) {
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& r = OddEven::kLadder[step];
+        Child child;
+        child.practise(true);
+        child.play("OddEven");
+        standOnStep(child, "OddEven", step);
+        ASSERT_EQ(Practice::of(child.world()).step("OddEven"), step);
+        eachQuestion<OddEven>(child, "OddEven", 300, [&](OddEven& g) {
+            const std::set<int> shown(g.nonOddEven.begin(), g.nonOddEven.end());
+            EXPECT_EQ(shown.size(), size_t(OddEven::kItems));
+            int right = 0;
+            for (int i = 0; i < OddEven::kItems; ++i) {
+                const int n = g.nonOddEven[size_t(i)];
+                ASSERT_GE(n, r.lo) << "step " << step;
+                ASSERT_LE(n, r.hi) << "step " << step;
+                EXPECT_EQ((n % 2 == 1) == g.askOdd, g.answerArray[size_t(i)] == 1) << n;
+                right += g.answerArray[size_t(i)];
+            }
+            EXPECT_EQ(right, 3);
+        });
     }
 }

@@ -7,9 +7,9 @@ namespace {
 constexpr float kAnswerRowY = -1.52f;
 constexpr float kAnswerRowX[3] = {-0.8f, 1.75f, 4.3f};
 
-std::vector<int> withParity(bool odd) {
+std::vector<int> withParity(bool odd, int lo, int hi) {
     std::vector<int> out;
-    for (int n = 5; n <= 89; ++n)
+    for (int n = lo; n <= hi; ++n)
         if ((n % 2 == 1) == odd) out.push_back(n);
     return out;
 }
@@ -25,8 +25,9 @@ SortingQuestion OddEven::drawQuestion() {
     q.instruction = askOdd ? "Identify three odd numbers." : "Identify three even numbers.";
     answerArray = {};
 
-    std::vector<int> right = pickDistinct(world().random(), withParity(askOdd), 3);
-    std::vector<int> other = pickDistinct(world().random(), withParity(!askOdd), kItems);
+    const Range& r = kLadder[ladderStep()];
+    std::vector<int> right = pickDistinct(world().random(), withParity(askOdd, r.lo, r.hi), 3);
+    std::vector<int> other = pickDistinct(world().random(), withParity(!askOdd, r.lo, r.hi), kItems);
     std::vector<int> circles = pickDistinct(world().random(), numbersFrom(0, kItems - 1), 3);
     for (int i = 0; i < kItems; ++i) nonOddEven[size_t(i)] = other[size_t(i)];
     for (size_t k = 0; k < 3; ++k) {
