@@ -49,18 +49,18 @@ TEST(Multiplication, TheGridHoldsFiveColumnNumbersFourRowsAndTwentyHiddenProduct
 
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(s.label(g->textTop[size_t(c)]), std::to_string(g->topNum[size_t(c)]));
-        EXPECT_EQ(g->textTop[size_t(c)]->worldPosition(), (Vec2{Multiplication::kColumnX[c], 0.9f}));
+        EXPECT_EQ(g->textTop[size_t(c)]->worldPosition(), (Vec2{Multiplication::kColumnX[c], 1.5f}));
         EXPECT_EQ(s.text(g->textTop[size_t(c)])->color, g->textSideColor);
     }
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(s.label(g->textBottom[size_t(r)]), std::to_string(g->botNum[size_t(r)]));
-        EXPECT_EQ(g->textBottom[size_t(r)]->worldPosition(), (Vec2{-2.3f, Multiplication::kRowY[r]}));
+        EXPECT_EQ(g->textBottom[size_t(r)]->worldPosition(), (Vec2{-4.3f, Multiplication::kRowY[r]}));
     }
     EXPECT_EQ(s.label(g->symbol), "\u00D7");
 
     GameObject* grid = g->table.get();
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->worldPosition(), (Vec2{-0.01f, -0.74f}));
+    EXPECT_EQ(grid->worldPosition(), (Vec2{-1.0f, -1.15f}));
     for (int i = 0; i < 20; ++i) {
         const int r = i / 5, c = i % 5;
         EXPECT_EQ(g->answerNum[size_t(i)], g->botNum[size_t(r)] * g->topNum[size_t(c)]);
@@ -200,4 +200,18 @@ TEST(Multiplication, TheSelectedBoxBreathesAndTheOthersKeepTheirSize) {
     s.tap(box(g, 6));
     s.advance(0.1);
     EXPECT_EQ(box(g, 5)->get<Sprite>()->size, own) << "back to its own size once stable";
+}
+
+// A finger on a box, or off its edge into the gap towards the next, picks that box and no other.
+TEST(Multiplication, EachBoxTakesThePressesOnItsOwnSquare) {
+    NumberScene s(4);
+    auto* g = s.game<Multiplication>();
+    ASSERT_TRUE(g);
+    for (int i = 0; i < Multiplication::kBoxes; ++i) {
+        const Vec2 at = box(g, i)->worldPosition();
+        for (Vec2 off : {Vec2{0, 0}, Vec2{0.6f, 0.6f}, Vec2{-0.6f, -0.6f}, Vec2{0.6f, -0.6f}, Vec2{-0.6f, 0.6f}})
+            EXPECT_EQ(s.world().hitTest({at.x + off.x, at.y + off.y}), box(g, i)) << "box " << i;
+        for (Vec2 off : {Vec2{0.64f, 0}, Vec2{-0.64f, 0}, Vec2{0, 0.64f}, Vec2{0, -0.64f}})
+            EXPECT_NE(s.world().hitTest({at.x + off.x, at.y + off.y}), box(g, i)) << "box " << i;
+    }
 }

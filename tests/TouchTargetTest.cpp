@@ -94,10 +94,7 @@ TEST(TouchTargets, EveryGamesQuestion) {
             measure(s, row.className, small);
         }
     }
-    const TooSmall stillToLayOut = {
-        // The multiplication grid's twenty boxes, 0.78 units (28 px).
-        "Multiplication: box"};
-    EXPECT_EQ(byObject(small), stillToLayOut);
+    EXPECT_EQ(byObject(small), TooSmall{});
 }
 
 TEST(TouchTargets, TheFeedingScene) {

@@ -36,8 +36,9 @@ constexpr Vec2 kKeyTouch{1.28f, 1.24f};
 // keys' rounded edges.
 constexpr float kWideKeyLabel = 0.335f;
 constexpr Vec2 kScreen{3.9f, 0.9f};          // over the three key columns
-constexpr float kGridBox = 0.78f;            // grid cells 0.9 apart
-constexpr Vec2 kGrid{5.9f, 5.3f};            // holds the numbers, the sign and the boxes, border clear
+constexpr float kGridBox = 1.1f;             // grid cells 1.25 apart
+constexpr float kGridBoxTouch = 1.24f;       // the gap to its neighbours nearly all included
+constexpr Vec2 kGrid{7.9f, 6.6f};            // holds the numbers, the sign and the boxes, border clear
 constexpr float kNumberBox = 1.36f;          // number boxes 1.4 to 1.5 apart
 
 constexpr Color kEquationLabel = Look::kInk;
@@ -118,7 +119,7 @@ Prefab gridBox(int n) {
                       o.add<Sprite>("images/grid_box", Vec2{kGridBox, kGridBox}, kPictureOrder);
                       o.add<Animator>("box", std::vector<std::string>{"glowing", "stable"});
                       o.add<BoxGlow>();
-                      Collider::box(o, {kGridBox, kGridBox});
+                      Collider::box(o, {kGridBoxTouch, kGridBoxTouch});
                       o.add<tableScript>();
                   }};
 }

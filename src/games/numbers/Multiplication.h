@@ -13,12 +13,14 @@ class Multiplication : public KeypadGame {
 public:
     COMPONENT_NAME(Multiplication)
     static constexpr int kColumns = 5, kRows = 4, kBoxes = kColumns * kRows;
-    static constexpr Vec2 kTableAt{-0.01f, -0.74f};
-    static constexpr float kColumnX[kColumns] = {-1.4f, -0.5f, 0.4f, 1.3f, 2.25f};
-    static constexpr float kColumnY = 0.9f;
-    static constexpr float kRowX = -2.3f;
-    static constexpr float kRowY[kRows] = {0.0f, -0.9f, -1.76f, -2.644f};
-    static constexpr Vec2 kSymbolAt{-2.3f, 0.99f};
+    // Cells 1.25 apart, so each box takes a finger; its rows level with the keypad's, and the
+    // grid midway between the owl and the keypad.
+    static constexpr Vec2 kTableAt{-1.0f, -1.15f};
+    static constexpr float kColumnX[kColumns] = {-3.05f, -1.8f, -0.55f, 0.7f, 1.95f};
+    static constexpr float kColumnY = 1.5f;
+    static constexpr float kRowX = -4.3f;
+    static constexpr float kRowY[kRows] = {0.25f, -1.0f, -2.25f, -3.5f};
+    static constexpr Vec2 kSymbolAt{-4.3f, 1.55f};
     static constexpr float kWrappedDrop = 0.4f;  // the wrapped instruction's shift down
     // Where the five different column numbers are drawn, by practice step: easier than free play,
     // as ever, beyond (products up to 144).
