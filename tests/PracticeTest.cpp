@@ -20,6 +20,8 @@
 #include "games/choice/Percentage2.h"
 #include "games/choice/PercentageContent.h"
 #include "games/choice/PercentageGame.h"
+#include "games/choice/SmallOddEven.h"
+#include "games/choice/SmallOddEvenContent.h"
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/MultiDivision.h"
@@ -717,6 +719,35 @@ TEST(OddEvenLadder, EveryStepShowsFiveDifferentNumbersOfWhichTheThreeAskedHaveTh
                 right += g.answerArray[size_t(i)];
             }
             EXPECT_EQ(right, 3);
+        });
+    }
+}
+
+TEST(SmallOddEvenLadder, EveryStepShowsFiveDifferentNumbersAndOneRightButton) {
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& r = SmallOddEvenContent::kLadder[size_t(step)];
+        Child child;
+        child.practise(true);
+        child.play("SmallOddEven");
+        standOnStep(child, "SmallOddEven", step);
+        ASSERT_EQ(Practice::of(child.world()).step("SmallOddEven"), step);
+        eachQuestion<SmallOddEven>(child, "SmallOddEven", 300, [&](SmallOddEven& g) {
+            const std::set<int> shown(g.nonOddEven.begin(), g.nonOddEven.end());
+            EXPECT_EQ(shown.size(), g.nonOddEven.size());
+            // The one right button is the smallest (or biggest) shown number of the asked parity.
+            int want = -1;
+            for (int n : g.nonOddEven) {
+                ASSERT_GE(n, r.lo) << "step " << step;
+                ASSERT_LE(n, r.hi) << "step " << step;
+                if ((n % 2 == 1) == g.askOdd && (want < 0 || (g.askBiggest ? n > want : n < want))) want = n;
+            }
+            int right = 0;
+            for (size_t i = 0; i < g.nonOddEven.size(); ++i)
+                if (g.answerArray[i] == 1) {
+                    ++right;
+                    EXPECT_EQ(g.nonOddEven[i], want);
+                }
+            EXPECT_EQ(right, 1);
         });
     }
 }

@@ -48,7 +48,8 @@ Practice::Game& Practice::load(const std::string& name) {
 
 bool Practice::hasLadder(const std::string& game) {
     static const std::set<std::string> games = {"NextNumberGame", "Factors", "AddSubtract", "MultiDivision", "Percentage1",
-                                                 "Percentage2", "Multiplication", "OddEven"};
+                                                 "Percentage2", "Multiplication", "OddEven",
+                                                 "SmallOddEven"};
     return games.count(game) > 0;
 }
 

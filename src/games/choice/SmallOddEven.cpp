@@ -11,10 +11,10 @@
 namespace {
 using namespace SmallOddEvenContent;
 
-// A number of the parity from kLowest to kHighest, each one as likely.
-int drawOfParity(Random& random, bool odd) {
-    int first = (kLowest % 2 == 1) == odd ? kLowest : kLowest + 1;
-    int last = (kHighest % 2 == 1) == odd ? kHighest : kHighest - 1;
+// A number of the parity in the range, each one as likely.
+int drawOfParity(Random& random, bool odd, const Range& r) {
+    int first = (r.lo % 2 == 1) == odd ? r.lo : r.lo + 1;
+    int last = (r.hi % 2 == 1) == odd ? r.hi : r.hi - 1;
     return first + 2 * random.range(0, (last - first) / 2);
 }
 
@@ -53,8 +53,9 @@ void SmallOddEven::drawQuestion() {
     std::array<int, 3> asked{};
     std::array<int, 5> others{};
     std::array<int, 3> positions{};
-    drawDifferent(asked, [this] { return drawOfParity(world().random(), askOdd); });
-    drawDifferent(others, [this] { return drawOfParity(world().random(), !askOdd); });
+    const Range& r = kLadder[size_t(ladderStep())];
+    drawDifferent(asked, [this, &r] { return drawOfParity(world().random(), askOdd, r); });
+    drawDifferent(others, [this, &r] { return drawOfParity(world().random(), !askOdd, r); });
     drawDifferent(positions, [this] { return world().random().range(0, 3); });
     bool biggest = world().random().range(0, 3) % 2 == 1;
     place(asked, others, positions, biggest);

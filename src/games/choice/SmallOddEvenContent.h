@@ -6,6 +6,12 @@ namespace SmallOddEvenContent {
 // Every shown number lies in this range, both ends included.
 inline constexpr int kLowest = 5;
 inline constexpr int kHighest = 89;
+// Where the numbers lie by practice step: easier than free play, free play's range, beyond.
+// Each range holds at least five numbers of either parity.
+struct Range {
+    int lo, hi;
+};
+inline constexpr std::array<Range, 3> kLadder = {{{1, 20}, {kLowest, kHighest}, {100, 999}}};
 
 // The five button places (x, y).
 inline constexpr std::array<float, 5> kXPos = {-1.85f, -0.11f, 1.55f, 3.26f, 4.98f};
