@@ -28,6 +28,7 @@
 #include "games/numbers/Multiplication.h"
 #include "games/numbers/NextNumberGame.h"
 #include "games/sorting/Factors.h"
+#include "games/sorting/InDecrease.h"
 #include "games/sorting/OddEven.h"
 #include "games/sorting/Vocabulary.h"
 #include "games/sorting/VocabularyContent.h"
@@ -748,6 +749,29 @@ TEST(SmallOddEvenLadder, EveryStepShowsFiveDifferentNumbersAndOneRightButton) {
                     EXPECT_EQ(g.nonOddEven[i], want);
                 }
             EXPECT_EQ(right, 1);
+        });
+    }
+}
+
+TEST(InDecreaseLadder, EveryStepAsksFiveDifferentNumbersInTheAskedOrder) {
+    for (int step = 0; step < DifficultyLadder::kSteps; ++step) {
+        const auto& r = InDecrease::kLadder[step];
+        Child child;
+        child.practise(true);
+        child.play("InDecrease");
+        standOnStep(child, "InDecrease", step);
+        ASSERT_EQ(Practice::of(child.world()).step("InDecrease"), step);
+        eachQuestion<InDecrease>(child, "InDecrease", 300, [&](InDecrease& g) {
+            for (int i = 0; i < InDecrease::kItems; ++i) {
+                const int n = g.getNum[size_t(i)];
+                ASSERT_GE(n, r.lo) << "step " << step;
+                ASSERT_LE(n, r.hi) << "step " << step;
+                if (i == 0) continue;
+                // Strictly in the asked order, so the five differ and one order is right.
+                const int before = g.getNum[size_t(i - 1)];
+                EXPECT_NE(n, before);
+                EXPECT_EQ(g.decreasing, n < before) << n << " after " << before;
+            }
         });
     }
 }

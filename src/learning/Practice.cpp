@@ -49,7 +49,7 @@ Practice::Game& Practice::load(const std::string& name) {
 bool Practice::hasLadder(const std::string& game) {
     static const std::set<std::string> games = {"NextNumberGame", "Factors", "AddSubtract", "MultiDivision", "Percentage1",
                                                  "Percentage2", "Multiplication", "OddEven",
-                                                 "SmallOddEven"};
+                                                 "SmallOddEven", "InDecrease"};
     return games.count(game) > 0;
 }
 

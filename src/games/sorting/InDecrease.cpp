@@ -28,8 +28,9 @@ SortingQuestion InDecrease::drawQuestion() {
     currentCorrect = 0;
     btns = {};
 
-    // Five different numbers from 0 to 99, in the asked order.
-    std::vector<int> numbers = pickDistinct(world().random(), numbersFrom(0, 99), kItems);
+    // Five different numbers of the ladder step's range, in the asked order.
+    const Range& r = kLadder[ladderStep()];
+    std::vector<int> numbers = pickDistinct(world().random(), numbersFrom(r.lo, r.hi), kItems);
     if (decreasing)
         std::sort(numbers.begin(), numbers.end(), std::greater<int>());
     else

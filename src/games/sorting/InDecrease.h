@@ -2,6 +2,7 @@
 #include <array>
 
 #include "games/sorting/SortingGame.h"
+#include "learning/DifficultyLadder.h"
 
 // Increase and decrease: five numbers in a zigzag row at the top are dragged onto the five target
 // circles below in increasing (or decreasing) order. A number dropped within 0.5 of its own
@@ -12,6 +13,12 @@ class InDecrease : public SortingGame {
 public:
     COMPONENT_NAME(InDecrease)
     static constexpr int kItems = 5;
+    // Where the five different numbers are drawn, by practice step: easier than free play, as
+    // ever, beyond.
+    struct Range {
+        int lo, hi;
+    };
+    static constexpr Range kLadder[DifficultyLadder::kSteps] = {{0, 20}, {0, 99}, {100, 999}};
     static constexpr int kPlacementsToComplete = 4;
     static constexpr float kSnapDistance = 0.5f;
     // A drop counts as an answer only with the number's centre over a target circle.
