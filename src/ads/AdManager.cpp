@@ -9,6 +9,7 @@
 #include "ads/SuperAwesomeScript.h"
 #include "app/Messages.h"
 #include "app/MusicManager.h"
+#include "app/Names.h"
 #include "engine/AudioSource.h"
 #include "engine/DataFile.h"
 #include "engine/Download.h"
@@ -278,7 +279,7 @@ void AdManager::OnAdsWasClosed() {
 
 Routine AdManager::delayBackAudio() {
     co_await wait(0.3);
-    if (auto* music = find("MusicManager")) {
+    if (auto* music = find(Obj::MusicManager)) {
         auto* manager = music->get<MusicManager>();
         auto* source = music->get<AudioSource>();
         if (manager && source && manager->musicStatus) source->play();
