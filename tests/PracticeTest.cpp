@@ -30,8 +30,7 @@
 #include "games/sorting/Factors.h"
 #include "games/sorting/InDecrease.h"
 #include "games/sorting/OddEven.h"
-#include "games/sorting/Vocabulary.h"
-#include "games/sorting/VocabularyContent.h"
+#include "games/sorting/SortingGame.h"
 #include "quiz/QuestionManager.h"
 #include "learning/DifficultyLadder.h"
 #include "learning/Learning.h"
@@ -82,13 +81,31 @@ public:
         return nullptr;
     }
     ChoiceGame* choice() { return dynamic_cast<ChoiceGame*>(game()); }
-    // The key asked by the choice question that is up.
+    SortingGame* sorting() { return dynamic_cast<SortingGame*>(game()); }
+    // What the question that is up asks: the choice question's row, or the sorting question's lines.
     std::string asked() {
-        ChoiceGame* g = choice();
-        return g ? g->content()[size_t(g->questionRow)][0] : "";
+        if (ChoiceGame* g = choice()) return g->content()[size_t(g->questionRow)][0];
+        if (SortingGame* g = sorting()) {
+            const SortingQuestion& q = g->question();
+            return q.instruction + " | " + q.questionLine + " | " + q.readAlso;
+        }
+        return "";
     }
-    // Answers the choice question that is up, wrong first or not, and waits for the next one.
+    // Answers the question that is up, wrong first or not, and waits for the next one.
     void answer(bool rightFirst) {
+        if (SortingGame* g = sorting()) {
+            const SortingQuestion& q = g->question();
+            std::vector<int> right, wrong;
+            for (int i = 0; i < q.itemCount; ++i) (q.answer[size_t(i)] ? right : wrong).push_back(i);
+            ASSERT_FALSE(right.empty());
+            if (!rightFirst) {
+                ASSERT_FALSE(wrong.empty());
+                g->wrongPick(wrong[0]);
+            }
+            for (int i : right) g->correctPick(i);
+            app_->advance(g->endWait() + 3);
+            return;
+        }
         ChoiceGame* g = choice();
         ASSERT_NE(g, nullptr);
         if (!rightFirst) g->wrongPick((g->answerSlot + 1) % g->settings().buttonCount());
@@ -250,30 +267,40 @@ TEST(NextNumberLadder, APractisingChildClimbsAndFallsThroughTheGamesNumbers) {
 // ---------------------------------------------------------------- in the game
 
 TEST(PracticePlay, AMissedItemIsAskedAgainWithinAFewQuestionsAndAgainOnTheNextDay) {
-    Child child;
-    child.practise(true);
-    child.play("DictionaryGame");
-    const std::string missed = child.asked();
-    ASSERT_FALSE(missed.empty());
-    child.answer(false);
-    int back = 0;
-    for (int q = 1; q <= 4 && !back; ++q) {
-        if (child.asked() == missed) back = q;
+    struct Case {
+        const char* game;
+        int restOfVisit;  // questions after its return, all right, that ask it no more
+    };
+    // A table of few items (the groups) meets each of them in a visit; the missed one, due the
+    // next day, is then drawn again soonest.
+    const Case cases[] = {{"DictionaryGame", 6}, {"Vocabulary", 6}, {"AnimalGroup", 3}, {"FoodGroup", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Child child;
+        child.practise(true);
+        child.play(c.game);
+        const std::string missed = child.asked();
+        ASSERT_FALSE(missed.empty());
+        child.answer(false);
+        int back = 0;
+        for (int q = 1; q <= 4 && !back; ++q) {
+            if (child.asked() == missed) back = q;
+            child.answer(true);
+        }
+        EXPECT_GE(back, 1) << missed << " did not come back within four questions";
+        for (int q = 0; q < c.restOfVisit; ++q) {  // the rest of the visit, all right
+            EXPECT_NE(child.asked(), missed);
+            child.answer(true);
+        }
+        // The next day, after a restart: the item is due again and comes first, or just after a new one.
+        child.restart(GameScene::kSomeTicks + kDay + kHour);
+        child.practise(true);
+        child.play(c.game);
+        std::vector<std::string> firstTwo{child.asked()};
         child.answer(true);
+        firstTwo.push_back(child.asked());
+        EXPECT_TRUE(firstTwo[0] == missed || firstTwo[1] == missed) << firstTwo[0] << ", " << firstTwo[1];
     }
-    EXPECT_GE(back, 1) << missed << " did not come back within four questions";
-    for (int q = 0; q < 6; ++q) {  // the rest of the visit, all right
-        EXPECT_NE(child.asked(), missed);
-        child.answer(true);
-    }
-    // The next day, after a restart: the item is due again and comes first, or just after a new one.
-    child.restart(GameScene::kSomeTicks + kDay + kHour);
-    child.practise(true);
-    child.play("DictionaryGame");
-    std::vector<std::string> firstTwo{child.asked()};
-    child.answer(true);
-    firstTwo.push_back(child.asked());
-    EXPECT_TRUE(firstTwo[0] == missed || firstTwo[1] == missed) << firstTwo[0] << ", " << firstTwo[1];
 }
 
 TEST(PracticePlay, FreePlayAsksTheSameQuestionsWhateverTheRecordHolds) {
@@ -530,29 +557,6 @@ TEST(FactorsLadder, EveryStepAsksTwoOrThreeRightCirclesAndWrongOnesThatAreNoFact
             EXPECT_TRUE(right == 2 || right == 3) << f.number;
         });
     }
-}
-
-TEST(PracticePlay, AMissedVocabularyWordComesBackWithinAFewQuestions) {
-    Child child;
-    child.practise(true);
-    child.play("Vocabulary");
-    auto* g = dynamic_cast<Vocabulary*>(findQuizGame(child.world(), "Vocabulary"));
-    ASSERT_NE(g, nullptr);
-    Learning& l = child.learning();
-    auto ask = [&](bool right) {
-        const std::string key = g->OnQuestionText + " " + kVocabularyRows[g->questionRow][0];
-        l.questionPut(0);
-        l.report("Vocabulary", "Vocabulary", key, "?", right, 1);
-        child.world().clock().fix(child.world().clock().ticks() + 12345);
-        g->SetupQuestion();
-        return key;
-    };
-    g->SetupQuestion();
-    const std::string missed = ask(false);
-    bool back = false;
-    for (int q = 0; q < 4 && !back; ++q)
-        back = ask(true) == missed;
-    EXPECT_TRUE(back) << missed;
 }
 
 namespace {

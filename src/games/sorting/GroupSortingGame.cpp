@@ -1,6 +1,9 @@
 #include "games/sorting/GroupSortingGame.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
+#include "learning/Practice.h"
 
 GroupSortingGame::GroupSortingGame(const std::string& game, const GroupRow* rows, int count)
     : SortingGame(game), stringAnimals(rows), rowCount(rows ? count : 0) {}
@@ -22,12 +25,7 @@ SortingQuestion GroupSortingGame::drawQuestion() {
     group.clear();
     if (rowCount <= 0) return q;
 
-    // The asked group is that of a drawn row, so larger groups are asked more often; never the
-    // group asked just before, while the table has another.
-    bool another = false;
-    for (int row = 0; row < rowCount && !another; ++row) another = !askedLast(stringAnimals[row].group);
-    do group = stringAnimals[world().random().range(0, rowCount - 1)].group;
-    while (another && askedLast(group));
+    group = practising() ? scheduledGroup() : drawnGroup();
     rememberAsked(group);
     q.instruction = instructionFor(group);
     q.readsLabels = true;
@@ -57,4 +55,31 @@ SortingQuestion GroupSortingGame::drawQuestion() {
         q.answer[size_t(i)] = numAnswer[size_t(i)];
     }
     return q;
+}
+
+std::string GroupSortingGame::drawnGroup() {
+    // The group of a drawn row, so larger groups are asked more often; never the group asked just
+    // before, while the table has another.
+    bool another = false;
+    for (int row = 0; row < rowCount && !another; ++row) another = !askedLast(stringAnimals[row].group);
+    std::string drawn;
+    do drawn = stringAnimals[world().random().range(0, rowCount - 1)].group;
+    while (another && askedLast(drawn));
+    return drawn;
+}
+
+std::string GroupSortingGame::scheduledGroup() {
+    // The record keys a question by its instruction, which names the group: the schedule's items
+    // are the groups, each once, whatever its size.
+    std::vector<std::string> groups, keys;
+    std::string avoid;
+    for (int row = 0; row < rowCount; ++row) {
+        const std::string g = stringAnimals[row].group;
+        if (std::find(groups.begin(), groups.end(), g) != groups.end()) continue;
+        groups.push_back(g);
+        keys.push_back(instructionFor(g));
+        if (askedLast(g)) avoid = keys.back();
+    }
+    const int chosen = Practice::of(world()).chooseRow(typeName(), keys, avoid);
+    return chosen >= 0 ? groups[size_t(chosen)] : drawnGroup();
 }

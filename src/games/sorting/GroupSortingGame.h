@@ -33,4 +33,9 @@ public:
 protected:
     GroupSortingGame(const std::string& game, const GroupRow* rows, int count);
     virtual std::string instructionFor(const std::string& asked) const = 0;
+
+private:
+    // Free play draws the group; a child in practice gets the group the schedule chooses.
+    std::string drawnGroup();
+    std::string scheduledGroup();
 };
