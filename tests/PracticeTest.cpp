@@ -273,7 +273,7 @@ TEST(PracticePlay, AMissedItemIsAskedAgainWithinAFewQuestionsAndAgainOnTheNextDa
     };
     // A table of few items (the groups) meets each of them in a visit; the missed one, due the
     // next day, is then drawn again soonest.
-    const Case cases[] = {{"DictionaryGame", 6}, {"Vocabulary", 6}, {"AnimalGroup", 3}, {"FoodGroup", 3}};
+    const Case cases[] = {{"DictionaryGame", 6}, {"Vocabulary", 6}, {"AnimalGroup", 3}, {"FoodGroup", 3}, {"Tenses", 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         Child child;
@@ -301,6 +301,26 @@ TEST(PracticePlay, AMissedItemIsAskedAgainWithinAFewQuestionsAndAgainOnTheNextDa
         firstTwo.push_back(child.asked());
         EXPECT_TRUE(firstTwo[0] == missed || firstTwo[1] == missed) << firstTwo[0] << ", " << firstTwo[1];
     }
+}
+
+// The sentence the schedule chooses is asked the way free play asks one: among one row of each
+// tense, on the answer slot.
+TEST(PracticePlay, TensesShowOneRowOfEachTenseWithTheScheduledSentenceOnTheAnswerSlot) {
+    Child child;
+    child.practise(true);
+    child.play("Tenses");
+    std::set<std::string> asked;
+    for (int q = 0; q < 40; ++q) {
+        ChoiceGame* g = child.choice();
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->shownRows[size_t(g->answerSlot)], g->questionRow) << q;
+        std::set<std::string> tenses;
+        for (int i = 0; i < g->settings().shownRowCount; ++i) tenses.insert(g->content()[size_t(g->shownRows[size_t(i)])][1]);
+        EXPECT_EQ(tenses.size(), 6u) << q;
+        asked.insert(child.asked());
+        child.answer(q % 4 != 0);
+    }
+    EXPECT_GT(asked.size(), 20u);  // new sentences keep being mixed in
 }
 
 TEST(PracticePlay, FreePlayAsksTheSameQuestionsWhateverTheRecordHolds) {

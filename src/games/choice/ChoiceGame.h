@@ -205,10 +205,10 @@ protected:
     void colourLabel(int slot, Color color);
     bool validSlot(int slot) const { return slot >= 0 && slot < settings().buttonCount(); }
     bool solved() const { return solved_; }
-
-private:
     // The shown rows and the answer slot of the default draw, the question row already drawn.
     void drawShownRowsAndSlot();
+
+private:
     void createButton(int slot);
     std::string pickedLabel(int slot) const;
     void setInstructionWrap(bool on);

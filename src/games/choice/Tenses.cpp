@@ -1,5 +1,7 @@
 #include "games/choice/Tenses.h"
 
+#include <utility>
+
 const ContentTable& Tenses::table() {
     static const ContentTable rows = {
         {"My brother took the dog for a walk.", "PAST SIMPLE"},
@@ -93,9 +95,35 @@ bool Tenses::acceptShownRows(const int* rows, int count) const {
     return true;
 }
 
-// There is no question row of its own: the question is the sentence on the answer slot.
-void Tenses::placeAnswer() {
-    if (answerSlot >= 0 && answerSlot < kMaxButtons) questionRow = shownRows[size_t(answerSlot)];
+// Free play draws no question row of its own: the question is the sentence that lands on the
+// answer slot. In practice the schedule chooses the sentence and the rows are drawn round it.
+void Tenses::drawQuestion() {
+    if (!practising()) {
+        ChoiceGame::drawQuestion();
+        return;
+    }
+    scheduled_ = drawRowNotLast(rowCount());
+    questionRow = -1;
+    drawShownRowsAndSlot();
+    scheduled_ = -1;
 }
+
+void Tenses::placeAnswer() {
+    if (answerSlot < 0 || answerSlot >= kMaxButtons) return;
+    if (scheduled_ >= 0) {
+        // The shown row of the chosen sentence's tense moves to the answer slot and gives way to
+        // the sentence, so one row of each tense stays.
+        const int shown = settings().shownRowCount;
+        for (int i = 0; i < shown; ++i)
+            if (cell(shownRows[size_t(i)], 1) == cell(scheduled_, 1)) {
+                std::swap(shownRows[size_t(i)], shownRows[size_t(answerSlot)]);
+                break;
+            }
+        shownRows[size_t(answerSlot)] = scheduled_;
+    }
+    questionRow = shownRows[size_t(answerSlot)];
+}
+
+std::string Tenses::rowKey(int row) const { return cell(row, 0); }
 
 std::string Tenses::questionText() const { return cell(questionRow, 0); }

@@ -14,7 +14,13 @@ public:
 
 protected:
     ChoiceValues values() const override;
+    void drawQuestion() override;
     bool acceptShownRows(const int* rows, int count) const override;
     void placeAnswer() override;
     std::string questionText() const override;
+    // A sentence, as the record keys its question.
+    std::string rowKey(int row) const override;
+
+private:
+    int scheduled_ = -1;  // the sentence the practice schedule chose, while the rows are drawn
 };
