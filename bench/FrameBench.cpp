@@ -1,11 +1,11 @@
 // One frame of game logic on a busy scene, and one bus delivery.
 #include <benchmark/benchmark.h>
 
-#include "engine/Collider.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace {
 class Bobber : public Component {

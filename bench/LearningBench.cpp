@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "learning/LearningRecord.h"
 #include "learning/ProgressReport.h"
 

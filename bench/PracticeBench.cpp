@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "games/choice/DictionaryGame.h"
 #include "learning/Learning.h"
 #include "learning/Practice.h"

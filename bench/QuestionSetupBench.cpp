@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "quiz/QuizGame.h"
 
 namespace {

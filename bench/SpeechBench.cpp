@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "engine/AudioClip.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/QuizGame.h"
 #include "engine/sdl/FliteSynthesizer.h"

@@ -9,7 +9,7 @@
 #include "app/GameApp.h"
 #include "app/PublisherSettings.h"
 #include "driver/Driver.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/DesktopImageCodec.h"
 

@@ -10,7 +10,7 @@
 #include "ads/AdManager.h"
 #include "ads/NetWorkCheck.h"
 #include "app/Messages.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using namespace adtest;
 

@@ -10,8 +10,8 @@
 #include "AdTestKit.h"
 #include "app/GameApp.h"
 #include "driver/Driver.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/DesktopImageCodec.h"
 
 using namespace adtest;

@@ -15,8 +15,8 @@
 #include "app/MainAppManager.h"
 #include "app/Messages.h"
 #include "app/MusicManager.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "quiz/GameDecider.h"
 #include "quiz/QuizGame.h"
 

@@ -19,14 +19,14 @@
 
 #include "app/MusicManager.h"
 #include "app/PublisherSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/KeyValueFile.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SaveStore.h"
-#include "engine/StoredSettings.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/core/World.h"
 
 namespace adtest {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SortingTestScene.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/sorting/AnimalGroup.h"
 #include "games/sorting/AnimalGroupContent.h"
 #include "scenes/Look.h"

@@ -7,11 +7,11 @@
 #include "app/MainAppManager.h"
 #include "app/MusicManager.h"
 #include "app/TouchChangeScene.h"
-#include "engine/AudioSource.h"
-#include "engine/KeyValueFile.h"
-#include "engine/SaveStore.h"
-#include "engine/SingleInstance.h"
-#include "engine/StoredSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 bool hasSound(const std::vector<std::string>& sounds, const std::string& clip) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bus.h"
-#include "engine/GameObject.h"
-#include "engine/Hook.h"
-#include "engine/World.h"
+#include "engine/core/Bus.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "engine/core/World.h"
 
 namespace {
 // A listener that adds its handler when active and removes it when inactive, like every

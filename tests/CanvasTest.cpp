@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasItem.h"
-#include "engine/Collider.h"
-#include "engine/Sprite.h"
-#include "engine/UiDragHandler.h"
-#include "engine/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItem.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiDragHandler.h"
+#include "engine/core/World.h"
 
 namespace {
 void expectNear(Vec2 got, Vec2 want, float tolerance = 1e-3f) {

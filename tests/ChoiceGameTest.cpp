@@ -5,7 +5,7 @@
 
 #include "ChoiceScene.h"
 #include "app/Messages.h"
-#include "engine/ParticleBurst.h"
+#include "engine/ui/ParticleBurst.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"
 #include "quiz/ScoreManager.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "GameScene.h"
-#include "engine/Animator.h"
-#include "engine/Clock.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/NewTouch.h"

@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "ChoiceScene.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 #include "games/choice/PartOfSpeech1.h"
 #include "scenes/SceneTemplates.h"
 

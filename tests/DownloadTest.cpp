@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Download.h"
-#include "engine/Downloads.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/downloads/Download.h"
+#include "engine/downloads/Downloads.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

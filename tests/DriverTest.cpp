@@ -14,14 +14,14 @@
 #include "learning/Learning.h"
 #include "app/GameApp.h"
 #include "driver/Driver.h"
-#include "engine/Sprite.h"
-#include "engine/AlphaGroup.h"
-#include "engine/Collider.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/ModalLayer.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
 
 using nlohmann::json;
 

@@ -9,7 +9,7 @@
 
 #include "NumberScene.h"
 #include "app/Messages.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/MultiDivision.h"
 #include "quiz/QuestionManager.h"

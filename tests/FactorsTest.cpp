@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SortingTestScene.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/sorting/Factors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "FeedingTestScene.h"
 #include "app/Messages.h"
-#include "engine/Camera.h"
+#include "engine/ui/Camera.h"
 #include "feeding/HappyEnding.h"
 
 namespace {

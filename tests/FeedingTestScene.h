@@ -3,10 +3,10 @@
 #include <string>
 
 #include "GameScene.h"
-#include "engine/AlphaGroup.h"
-#include "engine/Animator.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasItem.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItem.h"
 #include "feeding/DragTreats.h"
 #include "feeding/FeedingScript.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/Component.h"
-#include "engine/FixedStep.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/FixedStep.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr double kStep = FixedStep::kStep;

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/FliteSynthesizer.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SortingTestScene.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/sorting/FoodGroup.h"
 #include "games/sorting/FoodGroupContent.h"
 

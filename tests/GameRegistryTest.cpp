@@ -8,8 +8,8 @@
 #include <string>
 
 #include "GameScene.h"
-#include "engine/AudioClip.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Text.h"
 #include "quiz/CalculatorScript.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/MathEqualTouch.h"

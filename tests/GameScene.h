@@ -9,10 +9,10 @@
 
 #include "app/GameApp.h"
 #include "app/MainAppManager.h"
-#include "engine/Clock.h"
-#include "engine/Collider.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 inline std::string freshDataDir() {
     static int n = 0;

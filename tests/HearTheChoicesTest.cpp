@@ -7,8 +7,8 @@
 
 #include "ChoiceScene.h"
 #include "app/Messages.h"
-#include "engine/AudioClip.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Text.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/NewTouch.h"
 #include "quiz/QuizGame.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "SortingTestScene.h"
-#include "engine/Animator.h"
-#include "engine/Random.h"
+#include "engine/ui/Animator.h"
+#include "engine/core/Random.h"
 #include "games/sorting/InDecrease.h"
 #include "quiz/NumbersDragScript.h"
 

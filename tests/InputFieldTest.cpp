@@ -10,12 +10,12 @@
 
 #include "app/GameApp.h"
 #include "driver/Driver.h"
-#include "engine/Collider.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/ModalLayer.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/InputField.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 using nlohmann::json;
 

@@ -6,7 +6,7 @@
 #include "NumberScene.h"
 #include "games/numbers/Multiplication.h"
 #include "games/numbers/NextNumberGame.h"
-#include "engine/Key.h"
+#include "engine/core/Key.h"
 #include "quiz/CalculatorScript.h"
 
 namespace {

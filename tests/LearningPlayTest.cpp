@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "games/numbers/EquationMatchGame.h"
 #include "games/numbers/Multiplication.h"

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/KeyValueFile.h"
-#include "engine/Log.h"
-#include "engine/SaveStore.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "learning/Learning.h"
 #include "learning/LearningRecord.h"
 #include "learning/ProgressReport.h"

@@ -9,7 +9,7 @@
 
 #include "ParentArea.h"
 #include "app/PublisherSettings.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "engine/sdl/SystemLinkOpener.h"
 #include "parent/LinkNotice.h"
 

@@ -7,7 +7,7 @@
 
 #include "GameScene.h"
 #include "app/Names.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 

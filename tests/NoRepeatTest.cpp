@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "games/sorting/Factors.h"
 #include "quiz/QuestionManager.h"
 #include "quiz/QuizGame.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/Animator.h"
-#include "engine/Clock.h"
-#include "engine/Collider.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/numbers/KeypadGame.h"
 
 // Level 17 starts no question of its own, so a test can set one up itself.

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "SortingTestScene.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/sorting/OddEven.h"
 
 TEST(OddEven, EveryDrawShowsFiveDifferentNumbersThreeOfTheAskedParity) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/InputField.h"
-#include "engine/Platform.h"
-#include "engine/UiButton.h"
+#include "engine/ui/InputField.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiButton.h"
 #include "parent/ParentLock.h"
 #include "parent/RatePopup.h"
 #include "parent/SettingController.h"

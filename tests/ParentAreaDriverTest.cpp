@@ -8,7 +8,7 @@
 #include "GameScene.h"
 #include "app/PublisherSettings.h"
 #include "driver/Driver.h"
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "parent/SettingController.h"
 
 using nlohmann::json;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ParentArea.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Tweens.h"
 
 namespace {
 int sentOf(const std::vector<Bus::Sent>& sent, const std::string& type) {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataFile.h"
-#include "engine/KeyValueFile.h"
-#include "engine/Log.h"
-#include "engine/PictureStore.h"
-#include "engine/Pictures.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/core/Log.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/pictures/Pictures.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/World.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/DesktopImageCodec.h"
 #include "engine/sdl/SdlLetterbox.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/TileStars.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "games/choice/DictionaryGame.h"
 #include "games/choice/Percentage1.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "engine/KeyValueFile.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/core/Log.h"
 #include "learning/CsvExport.h"
 #include "learning/Learning.h"
 #include "learning/LearningRecord.h"

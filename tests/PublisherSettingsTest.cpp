@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/PublisherSettings.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 bool containsLine(const std::vector<std::string>& lines, const std::string& part) {

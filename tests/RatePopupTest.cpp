@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ParentArea.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 // The stars as drawn, "*" for a chosen one and "." for an empty one.

@@ -11,9 +11,9 @@
 #include "AdTestKit.h"
 #include "FullDisk.h"
 #include "app/GameApp.h"
-#include "engine/DataFile.h"
-#include "engine/RemoteJson.h"
-#include "engine/VersionedCache.h"
+#include "engine/storage/DataFile.h"
+#include "engine/downloads/RemoteJson.h"
+#include "engine/storage/VersionedCache.h"
 #include "promo/CanvasCrossPromo.h"
 
 using namespace adtest;

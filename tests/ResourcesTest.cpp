@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/AudioClip.h"
-#include "engine/Resources.h"
-#include "engine/PictureStore.h"
-#include "engine/Sprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/Resources.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 void put32(std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); }

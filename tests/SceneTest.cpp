@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/World.h"
 
 namespace {
 std::vector<std::string> calls;

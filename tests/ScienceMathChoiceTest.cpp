@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ScienceMathChoiceScene.h"
-#include "engine/Animator.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Sprite.h"
 #include "TextMeasure.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "games/choice/Percentage1.h"

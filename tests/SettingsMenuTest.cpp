@@ -9,10 +9,10 @@
 #include "app/MusicManager.h"
 #include "app/PublisherSettings.h"
 #include "app/TouchChangeScene.h"
-#include "engine/AudioSource.h"
-#include "engine/SaveStore.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace {
 std::string textOf(ParentArea& s, const std::string& name) { return s.object(name)->get<Text>()->text; }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ScienceMathChoiceScene.h"
-#include "engine/Animator.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Sprite.h"
 #include "games/choice/SmallOddEven.h"
 #include "games/choice/SmallOddEvenContent.h"
 #include "quiz/QuestionManager.h"

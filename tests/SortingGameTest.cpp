@@ -7,7 +7,7 @@
 #include "SortingTestScene.h"
 #include "quiz/GameRegistry.h"
 #include "app/Messages.h"
-#include "engine/Animator.h"
+#include "engine/ui/Animator.h"
 #include "games/sorting/AnimalGroup.h"
 #include "games/sorting/Factors.h"
 #include "games/sorting/FoodGroup.h"

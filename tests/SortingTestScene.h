@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/Clock.h"
-#include "engine/Collider.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/sorting/GroupSortingGame.h"
 #include "games/sorting/SortingGame.h"
 #include "quiz/NewTouch.h"

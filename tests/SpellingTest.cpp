@@ -7,8 +7,8 @@
 #include <set>
 
 #include "GameScene.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "games/choice/ContextClues.h"
 #include "games/choice/DictionaryGame.h"
 #include "games/choice/PartOfSpeech1.h"

@@ -12,9 +12,9 @@
 
 #include "GameScene.h"
 #include "app/GameApp.h"
-#include "engine/KeyValueFile.h"
-#include "engine/Log.h"
-#include "engine/SaveStore.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
 
 namespace {
 // Entries of the data folder whose name holds `part`.

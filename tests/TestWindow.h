@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #include "engine/sdl/SdlLetterbox.h"
 #include "engine/sdl/SdlWindow.h"

@@ -11,9 +11,9 @@
 
 #include "GameScene.h"
 #include "TextMeasure.h"
-#include "engine/Clock.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/choice/ChoiceGame.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuestionManager.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Text.h"
-#include "engine/Vec2.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Vec2.h"
 #include "engine/sdl/SdlTextCache.h"
 
 class TextMeasure {

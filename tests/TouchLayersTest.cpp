@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/AlphaGroup.h"
-#include "engine/Collider.h"
-#include "engine/ModalLayer.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 
 namespace {
 GameObject* touchArea(World& w, const std::string& name, int order, GameObject* parent = nullptr) {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "GameScene.h"
-#include "engine/Clock.h"
-#include "engine/Collider.h"
-#include "engine/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Text.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 

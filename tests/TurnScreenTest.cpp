@@ -7,7 +7,7 @@
 #include "ChoiceScene.h"
 #include "SortingTestScene.h"
 #include "app/Messages.h"
-#include "engine/ModalLayer.h"
+#include "engine/ui/ModalLayer.h"
 #include "games/sorting/InDecrease.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

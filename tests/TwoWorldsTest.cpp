@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/Download.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/downloads/Download.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/QuestionManager.h"
 

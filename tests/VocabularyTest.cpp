@@ -8,7 +8,7 @@
 #include <string>
 
 #include "SortingTestScene.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "games/sorting/Vocabulary.h"
 #include "games/sorting/VocabularyContent.h"
 #include "quiz/QuestionManager.h"

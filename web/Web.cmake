@@ -21,7 +21,7 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
   src/parent/*.cpp src/feeding/*.cpp src/scenes/*.cpp src/speech/*.cpp src/driver/*.cpp src/learning/*.cpp)
 # Downloads go through the browser's fetch instead of libcurl; the driver only answers the page's
 # look-only questions (its tests ask them); speech on the page is the browser's own.
-list(FILTER web_sources EXCLUDE REGEX "src/engine/DownloadCurl\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "src/engine/downloads/DownloadCurl\\.cpp$")
 list(FILTER web_sources EXCLUDE REGEX "src/engine/sdl/Flite.*\\.cpp$")
 # The page has no threads and no libjpeg or libpng: its pictures decode on the frame (SdlImageCodec).
 list(FILTER web_sources EXCLUDE REGEX "src/engine/sdl/(DesktopImageCodec|PictureDecodeThread)\\.cpp$")

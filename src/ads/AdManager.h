@@ -3,10 +3,10 @@
 #include <string>
 
 #include "ads/AdNetwork.h"
-#include "engine/Component.h"
-#include "engine/Hook.h"
-#include "engine/Value.h"
-#include "engine/VersionedCache.h"
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Value.h"
+#include "engine/storage/VersionedCache.h"
 #include "quiz/AdCheck.h"
 
 // Decides when a full-screen ad may interrupt play and which network serves it: questions and

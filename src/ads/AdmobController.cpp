@@ -4,8 +4,8 @@
 
 #include "ads/AdManager.h"
 #include "app/Messages.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 AdmobController::Hooks& AdmobController::hooks(World& world) { return world.services().get<Hooks>(); }
 

@@ -4,8 +4,8 @@
 
 #include "ads/AdNetwork.h"
 #include "ads/AdmobClient.h"
-#include "engine/Component.h"
-#include "engine/Hook.h"
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 
 // Drives the AdMob network for the scheduler: one interstitial ad object for the whole run,
 // loaded at start, shown when asked, reloaded shortly after each show. Every request asks for

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
-#include "engine/Download.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/downloads/Download.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 void NetWorkCheck::start() { startRoutine(checkInternetConnection()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Probes once, on its first frame, whether the device reaches the internet, and announces the
 // answer as "OnNetWorkCheck".

@@ -5,8 +5,8 @@
 
 #include "ads/AdManager.h"
 #include "app/Messages.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 using SuperAwesome::SAEvent;
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "ads/AdNetwork.h"
 #include "ads/SuperAwesomeClient.h"
-#include "engine/Component.h"
-#include "engine/Hook.h"
-#include "engine/Value.h"
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Value.h"
 
 // Drives the SuperAwesome network for the scheduler: interstitials and videos by placement, one
 // readiness flag for both, the next load after every event, and the end of each ad turn.

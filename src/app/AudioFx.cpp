@@ -1,6 +1,6 @@
 #include "app/AudioFx.h"
 
-#include "engine/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 void AudioFx::awake() { SingleInstance<AudioFx>::claim(this, Keep::WithScene); }
 

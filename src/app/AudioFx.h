@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 
 // The right and wrong sound effects of the game scene, on the scene's one AudioFx (the first copy
 // wins). A new effect cuts off the one playing. Nothing plays in a world without one.

@@ -1,7 +1,7 @@
 #include "app/AudioManager.h"
 
-#include "engine/StoredSettings.h"
-#include "engine/SingleInstance.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/core/SingleInstance.h"
 
 AudioManager* AudioManager::instance(World& world) { return SingleInstance<AudioManager>::in(world); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 
 // The "pop" of a pressed button anywhere in the app; survives scene changes.
 class AudioManager : public Component {

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "app/Names.h"
-#include "engine/KeyValueFile.h"
-#include "engine/PictureDecoder.h"
-#include "engine/SaveStore.h"
-#include "engine/StoredSettings.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/pictures/PictureDecoder.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredSettings.h"
 #include "app/TouchChangeScene.h"
 #include "learning/Learning.h"
 #include "scenes/Scenes.h"

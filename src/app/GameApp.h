@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 // The whole game on one world: data folder, clock, scenes and templates, first scene.
 class GameApp {

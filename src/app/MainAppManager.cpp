@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 MainAppManager* MainAppManager::Instance(World& world) { return SingleInstance<MainAppManager>::in(world); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Carries the chosen level from the level screen into the game scene; survives scene changes.
 class MainAppManager : public Component {

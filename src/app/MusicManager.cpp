@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AudioSource.h"
-#include "engine/SaveStore.h"
-#include "engine/SingleInstance.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/core/SingleInstance.h"
 
 MusicManager* MusicManager::instance(World& w) {
     MusicManager* m = SingleInstance<MusicManager>::in(w);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace {
 struct Missed {

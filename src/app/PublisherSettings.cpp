@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace {
 using P = PublisherSettings;

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/ParticleBurst.h"
-#include "engine/Sprite.h"
-#include "engine/StoredSettings.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Sprite.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/World.h"
 #include "learning/Learning.h"
 #include "quiz/GameRegistry.h"
 

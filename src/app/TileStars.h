@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "learning/Stars.h"
 
 class AudioSource;

@@ -4,8 +4,8 @@
 #include "app/MainAppManager.h"
 #include "app/Messages.h"
 #include "app/Names.h"
-#include "engine/AudioSource.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 
 void TouchChangeScene::awake() { audioPlayer = get<AudioSource>(); }
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 
 class AudioSource;
 

@@ -1,9 +1,9 @@
 #include "app/startScript.h"
 
 #include "app/Names.h"
-#include "engine/AudioSource.h"
-#include "engine/VoiceHold.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/speech/VoiceHold.h"
+#include "engine/core/World.h"
 
 void startScript::start() { startRoutine(introduce()); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Plays a scene's spoken introduction with the music turned down for two seconds; not while an
 // ad is up.

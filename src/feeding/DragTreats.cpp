@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Names.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasItem.h"
-#include "engine/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItem.h"
+#include "engine/core/World.h"
 #include "feeding/FeedingScript.h"
 
 void DragTreats::start() {

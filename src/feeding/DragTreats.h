@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/UiDragHandler.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UiDragHandler.h"
 
 class Animator;
 class AudioSource;

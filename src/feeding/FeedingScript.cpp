@@ -4,8 +4,8 @@
 
 #include "app/AudioManager.h"
 #include "app/Names.h"
-#include "engine/AlphaGroup.h"
-#include "engine/World.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/core/World.h"
 
 namespace {
 // A tray is out (seen and touchable) or away (invisible and untouchable).

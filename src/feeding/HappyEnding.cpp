@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Names.h"
-#include "engine/AudioSource.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 
 void HappyEnding::start() {
     if (auto* cheer = get<AudioSource>()) cheer->play();

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 // The short ending after the pet has eaten and drunk: a cheer on its object's audio source, a few
 // seconds, then the level screen comes back by itself, or sooner at a tap.

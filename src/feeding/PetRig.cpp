@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 constexpr float kTurn = 6.2831853f;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/AlphaGroup.h"
-#include "engine/Animator.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Animator.h"
 
 void WaterBottleRig::start() { animator_ = get<Animator>(); }
 

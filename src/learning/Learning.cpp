@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Clock.h"
-#include "engine/DataFile.h"
-#include "engine/KeyValueFile.h"
-#include "engine/SaveStore.h"
-#include "engine/StoredSettings.h"
-#include "engine/World.h"
+#include "engine/core/Clock.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/core/World.h"
 #include "learning/CsvExport.h"
 #include "learning/Practice.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyValueFile.h"
+#include "engine/storage/KeyValueFile.h"
 #include "learning/LearningRecord.h"
 
 class World;

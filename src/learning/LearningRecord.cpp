@@ -4,7 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 // Of two due cards, the one to ask first: the lower box, then the longer due.

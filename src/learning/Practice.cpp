@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/Clock.h"
-#include "engine/World.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
 #include "learning/Learning.h"
 
 Practice& Practice::of(World& world) {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Platform.h"
-#include "engine/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/World.h"
 
 void LinkNotice::start() {
     Platform::takeFailedLinks();  // from an earlier screen: said there, or never seen

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A short line for the grown-up when a link could not be opened (no browser or mail program, one
 // that would not start, or a link refused); the reason is in the log. Sits on an object that stays

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
-#include "engine/AudioSource.h"
-#include "engine/InputField.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/InputField.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/World.h"
 
 namespace {
 // What an approved request turns into. A null result key means the int 0 goes out instead.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Value.h"
-#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
+#include "engine/core/Vec2.h"
 
 class AudioSource;
 class InputField;

@@ -4,10 +4,10 @@
 
 #include "app/AudioManager.h"
 #include "app/MusicManager.h"
-#include "engine/AudioSource.h"
-#include "engine/SaveStore.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/World.h"
 
 namespace {
 void showFace(GameObject* o, const std::string& picture) {

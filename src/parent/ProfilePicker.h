@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "learning/Learning.h"
 
 // On the level screen with two or more children: the face of the child playing; a tap opens the

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
-#include "engine/InputField.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace {
 void setText(GameObject* o, const std::string& s) {

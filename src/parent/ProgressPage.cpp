@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "learning/Learning.h"
 
 namespace {

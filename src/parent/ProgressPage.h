@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Value.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
 #include "learning/Practice.h"
 #include "learning/ProgressReport.h"
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Messages.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/World.h"
 
 void RatePopup::awake() {
     if (auto* panel = RateUsPanel.get()) panel->setActive(false);

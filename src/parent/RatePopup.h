@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Value.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
 
 // Five stars and a rate button: four or five stars lead to the store page, fewer to the support
 // mail, both through the parent gate and the settings menu's links.

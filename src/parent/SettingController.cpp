@@ -6,12 +6,12 @@
 #include "app/Messages.h"
 #include "app/MusicManager.h"
 #include "app/Names.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SaveStore.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace {
 // Menu buttons that leave the app, and the gate destination each asks for.

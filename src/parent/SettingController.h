@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Value.h"
+#include "engine/ui/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Value.h"
 
 // The home screen's drop-down settings: the music switch, the credits, and the buttons that leave
 // the app. Each way out asks the parent gate first and opens its link when the gate answers.

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Pictures.h"
-#include "engine/Ref.h"
-#include "engine/RgbaImage.h"
-#include "engine/Value.h"
-#include "engine/VersionedCache.h"
+#include "engine/core/Component.h"
+#include "engine/pictures/Pictures.h"
+#include "engine/core/Ref.h"
+#include "engine/pictures/RgbaImage.h"
+#include "engine/core/Value.h"
+#include "engine/storage/VersionedCache.h"
 
 class Download;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Hook.h"
-#include "engine/World.h"
+#include "engine/core/Hook.h"
+#include "engine/core/World.h"
 
 // What the question flow asks of the ad scheduler on the object "AdManager", and how it is told
 // that an ad turn is over.

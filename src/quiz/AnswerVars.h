@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Holds the right answer of the current question, on "GameManager".
 class AnswerVars : public Component {

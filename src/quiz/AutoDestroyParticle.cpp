@@ -1,6 +1,6 @@
 #include "quiz/AutoDestroyParticle.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 void AutoDestroyParticle::awake() { startRoutine(destroyLater()); }
 

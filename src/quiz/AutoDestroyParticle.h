@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Removes its object one second after it was made.
 class AutoDestroyParticle : public Component {

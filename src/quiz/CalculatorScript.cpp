@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Key.h"
-#include "engine/World.h"
+#include "engine/core/Key.h"
+#include "engine/core/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 

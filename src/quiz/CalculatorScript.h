@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A keypad key: a digit, Clear or Enter.
 class CalculatorScript : public Component {

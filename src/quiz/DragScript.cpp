@@ -1,7 +1,7 @@
 #include "quiz/DragScript.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 void DragScript::onPointerDown(Vec2 point) {
     offset = gameObject()->worldPosition() - point;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Makes its object follow the finger, and logs each step.
 class DragScript : public Component {

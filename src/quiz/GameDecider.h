@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Hook.h"
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 
 class Animator;
 class QuizGame;

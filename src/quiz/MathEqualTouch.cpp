@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Names.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/QuizGame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A number the child drags; on release it tells its game, which decides where it lands.
 class NumbersDragScript : public Component {

@@ -1,7 +1,7 @@
 #include "quiz/ParticleManager.h"
 
-#include "engine/ParticleBurst.h"
-#include "engine/World.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/core/World.h"
 
 ParticleManager::Bursts& ParticleManager::bursts(World& world) { return world.services().get<Bursts>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Plays the "blast" burst where a question was answered right.
 class ParticleManager : public Component {

@@ -4,15 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Names.h"
-#include "engine/Log.h"
-#include "engine/World.h"
-#include "engine/SingleInstance.h"
-#include "engine/VoiceHold.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/speech/VoiceHold.h"
 #include "learning/Learning.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "speech/ReadingNormalizer.h"
-#include "engine/SpeechSynthesizer.h"
+#include "engine/speech/SpeechSynthesizer.h"
 
 namespace {
 // What the common prompt clip says: an instruction that says no more is not read again.

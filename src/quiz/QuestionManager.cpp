@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/Names.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/SingleInstance.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace {
 GameObject* questionPanel(World& world) { return Names::need(world, Obj::TitleQuestion); }

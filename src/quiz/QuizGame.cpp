@@ -8,8 +8,8 @@
 
 #include "app/Messages.h"
 #include "app/Names.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "learning/Learning.h"
 #include "learning/Practice.h"
 #include "quiz/GameDecider.h"

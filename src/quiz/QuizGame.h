@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 
 class GameDecider;
 struct MiniGame;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A press on the question board says the question again, as the speaker button beside it does.
 class RepeatQuestion : public Component {

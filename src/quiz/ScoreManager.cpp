@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/SingleInstance.h"
+#include "engine/core/SingleInstance.h"
 
 // Goes with the game scene, so the next visit counts afresh.
 ScoreManager* ScoreManager::Instance(World& world) { return SingleInstance<ScoreManager>::in(world); }

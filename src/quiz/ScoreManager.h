@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Counts the questions solved during this visit of the game scene.
 class ScoreManager : public Component {

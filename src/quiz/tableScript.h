@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A box of the multiplication table; a press selects it.
 class tableScript : public Component {

@@ -6,7 +6,7 @@
 #include "ads/local/LocalSuperAwesomeNetwork.h"
 #include "app/Names.h"
 #include "app/PublisherSettings.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "scenes/Scenes.h"
 
 // The object "AdManager": the scheduler, its two network controllers, the networks' clients

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/PublisherSettings.h"
-#include "engine/Collider.h"
-#include "engine/ModalLayer.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 #include "promo/CanvasCrossPromo.h"
 #include "promo/CrossPromoImages.h"
 #include "scenes/Look.h"

@@ -2,14 +2,14 @@
 // screen (both behind the parent gate, from the settings menu) and the picker of the child playing.
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/InputField.h"
-#include "engine/ModalLayer.h"
-#include "engine/Place.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Place.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 #include "app/AudioManager.h"
 #include "app/Messages.h"
 #include "parent/ProfilePicker.h"

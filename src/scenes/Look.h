@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Color.h"
+#include "engine/ui/Color.h"
 
 // The game's palette and type sizes, shared by the scenes.
 namespace Look {

@@ -2,12 +2,12 @@
 // boxes, the number boxes, and their colours.
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "games/numbers/AddSubtract.h"
 #include "games/numbers/BoxGlow.h"
 #include "games/numbers/MultiDivision.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/core/GameObject.h"
 
 void OwlRig::start() {
     animator_ = get<Animator>();

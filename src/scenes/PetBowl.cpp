@@ -1,9 +1,9 @@
 #include "app/Names.h"
 #include "app/TouchChangeScene.h"
-#include "engine/Collider.h"
-#include "engine/Sprite.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/Scenes.h"
 

@@ -1,12 +1,12 @@
 #include "scenes/PopUps.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/ModalLayer.h"
-#include "engine/OnTopmostLayer.h"
-#include "engine/Place.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/OnTopmostLayer.h"
+#include "engine/ui/Place.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 #include "scenes/Look.h"
 
 namespace PopUps {

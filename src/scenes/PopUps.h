@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Vec2.h"
+#include "engine/core/Vec2.h"
 
 class GameObject;
 class World;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Collider.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "quiz/NewTouch.h"
 
 Prefab Scenes::touchButton(const std::string& name, const std::string& currentGame, Vec2 size, int order,

@@ -3,9 +3,9 @@
 // and the values every mini-game gets from its scene.
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Prefab.h"
+#include "engine/ui/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "scenes/Look.h"
 
 namespace Scenes {

@@ -1,7 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "app/Names.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 void Scenes::registerAll(World& world) {
     world.registerScene(SceneName::LevelScreen, buildLevelScreen);

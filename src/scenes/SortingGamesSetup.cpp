@@ -1,10 +1,10 @@
 // The sorting games with templates of their own: their items, labels and circles.
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/sorting/Factors.h"
 #include "games/sorting/InDecrease.h"
 #include "games/sorting/Vocabulary.h"

@@ -1,5 +1,5 @@
-#include "engine/ParticleBurst.h"
-#include "engine/World.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/core/World.h"
 #include "quiz/AutoDestroyParticle.h"
 #include "scenes/Scenes.h"
 

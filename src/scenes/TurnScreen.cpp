@@ -1,11 +1,11 @@
 // The screen shown while the screen is taller than wide: the owl lying on its side in a phone
 // held upright, an arrow, the phone turned with the owl standing in it. No words: a child who
 // cannot read yet understands it. The world holds the game still beneath it (World::upright).
-#include "engine/Canvas.h"
-#include "engine/CanvasItem.h"
-#include "engine/ModalLayer.h"
-#include "engine/Sprite.h"
-#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItem.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/core/World.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Takes a tap on an ad's picture: the network may count it as a click, but nothing opens and
 // nothing on the screen moves (a children's app is never left through an ad).

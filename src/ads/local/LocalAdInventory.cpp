@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/local/LocalAdScreen.h"
-#include "engine/PictureStore.h"
-#include "engine/RemoteJson.h"
-#include "engine/Utf8.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/downloads/RemoteJson.h"
+#include "engine/core/Utf8.h"
 
 bool LocalAdInventory::safeFileName(const std::string& name) {
     auto dot = name.rfind('.');

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Pictures.h"
+#include "engine/pictures/Pictures.h"
 
 // What a local network serves: the list of creatives it fills with, as the publisher's server
 // holds it ("inventory.json" in the network's folder), and the check on each creative's bytes.

@@ -5,15 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/local/AdCreativeTap.h"
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/ModalLayer.h"
-#include "engine/PictureStore.h"
-#include "engine/Place.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/ModalLayer.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/ui/Place.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr Vec2 kScreen{2 * Camera::kHalfWidth, 2 * Camera::kHalfHeight};

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Vec2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
 
 // The full-screen ad the local networks draw over the game: the creative, an "Ad" mark and a
 // close button that comes within a few seconds; the video format moves its creative, counts down

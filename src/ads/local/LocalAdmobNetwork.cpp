@@ -4,12 +4,12 @@
 
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
-#include "engine/Download.h"
-#include "engine/PictureDecoder.h"
-#include "engine/PictureStore.h"
-#include "engine/Pictures.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/downloads/Download.h"
+#include "engine/pictures/PictureDecoder.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/pictures/Pictures.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 // One interstitial ad object of the local network.
 class LocalAdmobInterstitial : public Admob::InterstitialAd, public Trackable {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdmobClient.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LocalAdmobInterstitial;
 

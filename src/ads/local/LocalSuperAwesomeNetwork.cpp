@@ -4,11 +4,11 @@
 
 #include "ads/local/LocalAdInventory.h"
 #include "ads/local/LocalAdScreen.h"
-#include "engine/Download.h"
-#include "engine/PictureDecoder.h"
-#include "engine/PictureStore.h"
-#include "engine/Pictures.h"
-#include "engine/World.h"
+#include "engine/downloads/Download.h"
+#include "engine/pictures/PictureDecoder.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/pictures/Pictures.h"
+#include "engine/core/World.h"
 
 using SuperAwesome::SAEvent;
 

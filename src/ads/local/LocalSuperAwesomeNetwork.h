@@ -4,7 +4,7 @@
 
 #include "ads/SuperAwesomeClient.h"
 #include "ads/local/LocalAdInventory.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LocalSuperAwesomeNetwork;
 

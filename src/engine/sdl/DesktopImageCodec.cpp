@@ -11,7 +11,7 @@
 // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
 
-#include "engine/PictureDecoder.h"
+#include "engine/pictures/PictureDecoder.h"
 #include "engine/sdl/PictureDecodeThread.h"
 #include "engine/sdl/SdlImageCodec.h"
 

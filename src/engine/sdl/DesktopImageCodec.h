@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageCodec.h"
+#include "engine/pictures/ImageCodec.h"
 
 // The desktop's decoder for pictures from outside, safe on a worker thread and within a budget:
 // JPEG through libjpeg-turbo (any warning, too many scans or too long a decode fails, and it

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 extern "C" cst_voice* register_cmu_us_slt(const char* voxdir);
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/SpeechSynthesizer.h"
+#include "engine/speech/SpeechSynthesizer.h"
 
 // Speech on the desktop: the voice of the recorded clips, made by the flite library on a worker
 // thread of its own, so the frame loop never waits for it. The voice is loaded with the first

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/PictureDecoder.h"
+#include "engine/pictures/PictureDecoder.h"
 
 // The desktop's decoder: one worker thread takes the jobs in turn and sleeps while there are none,
 // so a slow or hostile picture costs the frame nothing. Jobs left at shutdown are skipped.

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/web/BrowserVoice.h"
 #include "engine/web/PageSounds.h"

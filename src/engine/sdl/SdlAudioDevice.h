@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
 class AudioClip;

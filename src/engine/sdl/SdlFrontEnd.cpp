@@ -9,12 +9,12 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #ifdef __EMSCRIPTEN__
-#include "engine/SpeechSynthesizer.h"
+#include "engine/speech/SpeechSynthesizer.h"
 #else
 #include "engine/sdl/FliteSynthesizer.h"
 #endif

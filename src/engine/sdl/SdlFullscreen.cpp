@@ -11,7 +11,7 @@
 #include <X11/Xlib.h>
 #endif
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 bool SdlFullscreen::windowManagerRunning(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(BRIGHTOWL_X11)

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageCodec.h"
+#include "engine/pictures/ImageCodec.h"
 
 // Pictures through SDL2_image: PNG and JPEG in, PNG out. Needs no window. The page's decoder: it
 // keeps no budget of its own beyond the checks Pictures makes before it (see DesktopImageCodec).

@@ -1,8 +1,8 @@
 #pragma once
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Vec2.h"
+#include "engine/ui/Camera.h"
+#include "engine/core/Vec2.h"
 
 // Where the 16:9 design picture sits inside an output of any size: as large as fits, centred,
 // bars on the spare sides. Maps world units to output pixels and back.

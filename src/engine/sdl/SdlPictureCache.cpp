@@ -7,9 +7,9 @@
 #include <cmath>
 #include <set>
 
-#include "engine/Log.h"
-#include "engine/PictureStore.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/platform/Resources.h"
 #include "engine/sdl/SdlTextureId.h"
 
 namespace {

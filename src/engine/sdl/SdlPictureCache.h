@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/ui/Color.h"
 
 class PictureStore;
 struct SDL_Renderer;

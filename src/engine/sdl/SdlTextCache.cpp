@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/sdl/SdlTextureId.h"
 
 namespace {

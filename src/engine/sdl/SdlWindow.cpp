@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/InputField.h"
-#include "engine/Key.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/core/Key.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/World.h"
 #include "engine/sdl/SdlFullscreen.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 

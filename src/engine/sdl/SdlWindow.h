@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/FixedStep.h"
-#include "engine/Vec2.h"
+#include "engine/core/FixedStep.h"
+#include "engine/core/Vec2.h"
 #include "engine/sdl/SdlFrontEnd.h"
 
 struct SDL_Window;

@@ -7,13 +7,13 @@
 #include <numbers>
 #include <typeinfo>
 
-#include "engine/AlphaGroup.h"
-#include "engine/Canvas.h"
-#include "engine/ParticleBurst.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UiButton.h"
-#include "engine/World.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiButton.h"
+#include "engine/core/World.h"
 
 namespace {
 constexpr SDL_Color kBars{8, 10, 24, 255};

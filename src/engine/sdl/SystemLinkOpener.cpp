@@ -6,7 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 
 extern char** environ;
 

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/Download.h"
-#include "engine/Downloads.h"
+#include "engine/downloads/Download.h"
+#include "engine/downloads/Downloads.h"
 
 // The browser moves its fetches on by itself; a world only counts the ones it has running.
 void Downloads::pump() {}

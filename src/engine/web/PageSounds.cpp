@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace {
 struct Family {

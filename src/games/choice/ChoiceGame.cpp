@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Names.h"
-#include "engine/Collider.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Collider.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "quiz/AnswerVars.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"

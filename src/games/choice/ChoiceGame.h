@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Prefab.h"
-#include "engine/Ref.h"
-#include "engine/Vec2.h"
+#include "engine/ui/Color.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "quiz/QuizGame.h"
 
 class AnswerVars;

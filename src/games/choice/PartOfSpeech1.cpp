@@ -4,8 +4,8 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 const ContentTable& PartOfSpeech1::table() {
     static const ContentTable rows = {

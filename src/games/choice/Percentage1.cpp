@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "games/choice/PercentageContent.h"
 
 Percentage1::Percentage1() : PercentageGame(PercentageContent::kXPos1) {}

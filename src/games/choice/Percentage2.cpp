@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "games/choice/PercentageContent.h"
 
 Percentage2::Percentage2()

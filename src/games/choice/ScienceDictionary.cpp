@@ -1,7 +1,7 @@
 #include "games/choice/ScienceDictionary.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "games/choice/ScienceDictionaryContent.h"
 #include "quiz/QuestionManager.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/World.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "games/choice/SmallOddEvenContent.h"
 
 namespace {

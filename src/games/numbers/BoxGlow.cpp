@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Animator.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Sprite.h"
 
 void BoxGlow::awake() {
     if (auto* sprite = get<Sprite>()) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Makes a box's "glowing" animator state visible: its picture breathes in and out while the
 // state lasts, and is back at its own size in any other state.

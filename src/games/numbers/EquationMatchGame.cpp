@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "app/AudioFx.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/GameRegistry.h"
 #include "quiz/MathEqualTouch.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Prefab.h"
+#include "engine/ui/Color.h"
+#include "engine/core/Prefab.h"
 #include "games/numbers/NumberGame.h"
 #include "learning/DifficultyLadder.h"
 

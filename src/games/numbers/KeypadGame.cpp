@@ -1,8 +1,8 @@
 #include "games/numbers/KeypadGame.h"
 
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "quiz/CalculatorScript.h"
 #include "quiz/GameRegistry.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Prefab.h"
+#include "engine/ui/Color.h"
+#include "engine/core/Prefab.h"
 #include "games/numbers/NumberGame.h"
 
 class KeypadGame : public NumberGame {

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AudioFx.h"
-#include "engine/Animator.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 #include "quiz/GameDecider.h"
 #include "quiz/ParticleManager.h"
 #include "quiz/QuestionAnswerAudio.h"

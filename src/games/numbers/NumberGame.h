@@ -7,7 +7,7 @@
 // extra clean-up (onQuestionEnd).
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "quiz/QuizGame.h"
 
 class GameDecider;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "engine/core/World.h"
 
 namespace {
 const float kSlotX[Factors::kItems] = {2.43f, 4.2f, 2.43f, 4.2f, 2.43f, 4.2f};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "learning/Practice.h"
 
 GroupSortingGame::GroupSortingGame(const std::string& game, const GroupRow* rows, int count)

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/AudioFx.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "games/sorting/NumberRowLayout.h"
 #include "quiz/GameDecider.h"
 #include "quiz/ParticleManager.h"

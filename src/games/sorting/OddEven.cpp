@@ -1,6 +1,6 @@
 #include "games/sorting/OddEven.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "games/sorting/NumberRowLayout.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "games/sorting/VocabularyContent.h"
 
 namespace {

@@ -1,5 +1,0 @@
-#include "engine/AlphaGroup.h"
-
-#include <nlohmann/json.hpp>
-
-void AlphaGroup::dump(nlohmann::json& out) const { out = {{"alpha", alpha}, {"interactable", interactable}}; }
