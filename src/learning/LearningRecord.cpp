@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
+#include "learning/SqlQuery.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -15,22 +16,6 @@ bool fileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
 }
-
-// A statement that finishes itself; the record's hot ones are kept in statements_ instead.
-struct Query {
-    sqlite3_stmt* s = nullptr;
-    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Query() { sqlite3_finalize(s); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    bool row() { return s && sqlite3_step(s) == SQLITE_ROW; }
-    bool run() { return s && sqlite3_step(s) == SQLITE_DONE; }
-    std::string text(int column) const {
-        const unsigned char* t = sqlite3_column_text(s, column);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-    int64_t integer(int column) const { return sqlite3_column_int64(s, column); }
-};
 
 void bindText(sqlite3_stmt* s, int i, const std::string& text) {
     sqlite3_bind_text(s, i, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
@@ -107,13 +92,13 @@ bool LearningRecord::exec(const char* sql) {
 
 int LearningRecord::schemaVersion() {
     if (!db_) return 0;
-    Query q(db_, "PRAGMA user_version");
+    SqlQuery q(db_, "PRAGMA user_version");
     return q.row() ? int(q.integer(0)) : -1;
 }
 
 std::string LearningRecord::integrity() {
     if (!db_) return "closed";
-    Query q(db_, "PRAGMA integrity_check");
+    SqlQuery q(db_, "PRAGMA integrity_check");
     std::string out;
     while (q.row()) out += (out.empty() ? "" : "; ") + q.text(0);
     return out.empty() ? "no answer" : out;
@@ -122,7 +107,7 @@ std::string LearningRecord::integrity() {
 bool LearningRecord::healthy() {
     // The quick form: it reads every page and checks each one's structure, without comparing
     // every index to its table, so a large record still opens at once.
-    Query q(db_, "PRAGMA quick_check");
+    SqlQuery q(db_, "PRAGMA quick_check");
     return q.row() && q.text(0) == "ok";
 }
 
@@ -190,7 +175,7 @@ void LearningRecord::open(const std::string& path) {
             // last few, never the file.
             bool walOn = false;
             {
-                Query wal(db_, "PRAGMA journal_mode = WAL");
+                SqlQuery wal(db_, "PRAGMA journal_mode = WAL");
                 walOn = wal.row() && wal.text(0) == "wal";
             }
             // The log is folded back into the file between visits (checkpoint()), not in the middle
@@ -350,7 +335,7 @@ void LearningRecord::endSession(int64_t session, int64_t at) {
 std::vector<Session> LearningRecord::sessions(int profile) {
     std::vector<Session> out;
     if (!db_) return out;
-    Query q(db_, "SELECT profile, start, end, family FROM sessions WHERE profile = ? ORDER BY start");
+    SqlQuery q(db_, "SELECT profile, start, end, family FROM sessions WHERE profile = ? ORDER BY start");
     sqlite3_bind_int(q.s, 1, profile);
     while (q.row()) out.push_back({int(q.integer(0)), q.integer(1), q.integer(2), q.text(3)});
     return out;
@@ -362,7 +347,7 @@ void LearningRecord::forget(int profile) {
     if (own) exec("BEGIN");
     for (const char* sql : {"DELETE FROM answers WHERE profile = ?", "DELETE FROM sessions WHERE profile = ?",
                             "DELETE FROM item_stats WHERE profile = ?", "DELETE FROM day_stats WHERE profile = ?"}) {
-        Query q(db_, sql);
+        SqlQuery q(db_, sql);
         sqlite3_bind_int(q.s, 1, profile);
         if (!q.run()) writeFailed("a deletion");
     }
@@ -373,14 +358,14 @@ void LearningRecord::forget(int profile) {
 std::vector<Profile> LearningRecord::profiles() {
     std::vector<Profile> out;
     if (!db_) return out;
-    Query q(db_, "SELECT id, name, picture, music, practice FROM profiles ORDER BY id");
+    SqlQuery q(db_, "SELECT id, name, picture, music, practice FROM profiles ORDER BY id");
     while (q.row()) out.push_back({int(q.integer(0)), q.text(1), q.text(2), int(q.integer(3)), q.integer(4) != 0});
     return out;
 }
 
 int LearningRecord::addProfile(const Profile& p) {
     if (!db_) return 0;
-    Query q(db_, "INSERT INTO profiles(name, picture, music, practice) VALUES(?,?,?,?)");
+    SqlQuery q(db_, "INSERT INTO profiles(name, picture, music, practice) VALUES(?,?,?,?)");
     bindText(q.s, 1, p.name);
     bindText(q.s, 2, p.picture);
     sqlite3_bind_int(q.s, 3, p.music);
@@ -395,7 +380,7 @@ int LearningRecord::addProfile(const Profile& p) {
 
 void LearningRecord::updateProfile(const Profile& p) {
     if (!db_) return;
-    Query q(db_, "UPDATE profiles SET name = ?, picture = ?, music = ?, practice = ? WHERE id = ?");
+    SqlQuery q(db_, "UPDATE profiles SET name = ?, picture = ?, music = ?, practice = ? WHERE id = ?");
     bindText(q.s, 1, p.name);
     bindText(q.s, 2, p.picture);
     sqlite3_bind_int(q.s, 3, p.music);
@@ -409,7 +394,7 @@ void LearningRecord::removeProfile(int id) {
     if (!db_) return;
     exec("BEGIN");
     forget(id);
-    Query q(db_, "DELETE FROM profiles WHERE id = ?");
+    SqlQuery q(db_, "DELETE FROM profiles WHERE id = ?");
     sqlite3_bind_int(q.s, 1, id);
     if (!q.run()) writeFailed("a profile");
     exec("COMMIT");

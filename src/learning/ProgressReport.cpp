@@ -3,27 +3,14 @@
 #include <sqlite3.h>
 
 #include "learning/LearningRecord.h"
+#include "learning/SqlQuery.h"
 
 namespace {
-struct Query {
-    sqlite3_stmt* s = nullptr;
-    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Query() { sqlite3_finalize(s); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    bool row() { return s && sqlite3_step(s) == SQLITE_ROW; }
-    std::string text(int c) const {
-        const unsigned char* t = sqlite3_column_text(s, c);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-    void bind(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
-    void bind(int i, const std::string& v) { sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT); }
-};
 
 double secondsPlayed(sqlite3* db, int profile, int64_t from, int64_t to) {
-    Query q(db,
-            "SELECT TOTAL(MIN(end, ?3) - MAX(start, ?2)) FROM sessions"
-            " WHERE profile = ?1 AND end > ?2 AND start < ?3");
+    SqlQuery q(db,
+               "SELECT TOTAL(MIN(end, ?3) - MAX(start, ?2)) FROM sessions"
+               " WHERE profile = ?1 AND end > ?2 AND start < ?3");
     q.bind(1, profile);
     q.bind(2, from);
     q.bind(3, to);
@@ -41,9 +28,9 @@ ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_
     r.secondsWeek = secondsPlayed(db, profile, (today - 6) * kTicksPerDay, now);
 
     // The running totals kept with each answer (item_stats, day_stats).
-    Query families(db,
-                   "SELECT family, SUM(asked), SUM(first_right), SUM(first_right > 0) FROM item_stats"
-                   " WHERE profile = ?1 GROUP BY family ORDER BY family");
+    SqlQuery families(db,
+                      "SELECT family, SUM(asked), SUM(first_right), SUM(first_right > 0) FROM item_stats"
+                      " WHERE profile = ?1 GROUP BY family ORDER BY family");
     families.bind(1, profile);
     while (families.row()) {
         Family f{families.text(0), sqlite3_column_int(families.s, 1), sqlite3_column_int(families.s, 2),
@@ -52,7 +39,7 @@ ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_
         if (f.questions > 0) r.families.push_back(f);
     }
 
-    Query days(db, "SELECT day, questions FROM day_stats WHERE profile = ?1 AND day > ?2");
+    SqlQuery days(db, "SELECT day, questions FROM day_stats WHERE profile = ?1 AND day > ?2");
     days.bind(1, profile);
     days.bind(2, today - kDays);
     while (days.row()) {
@@ -60,17 +47,17 @@ ProgressReport ProgressReport::build(LearningRecord& record, int profile, int64_
         if (back >= 0 && back < kDays) r.perDay[size_t(kDays - 1 - back)] = sqlite3_column_int(days.s, 1);
     }
 
-    Query missed(db,
-                 "SELECT game, item, misses FROM item_stats WHERE profile = ?1 AND misses > 0"
-                 " ORDER BY misses DESC, last_miss DESC LIMIT ?2");
+    SqlQuery missed(db,
+                    "SELECT game, item, misses FROM item_stats WHERE profile = ?1 AND misses > 0"
+                    " ORDER BY misses DESC, last_miss DESC LIMIT ?2");
     missed.bind(1, profile);
     missed.bind(2, kMostMissed);
     while (missed.row()) r.mostMissed.push_back({missed.text(0), missed.text(1), sqlite3_column_int(missed.s, 2), ""});
     for (Missed& m : r.mostMissed) {
         // A question with several right answers (the sorting games) shows the first three found.
-        Query right(db,
-                    "SELECT answer FROM answers WHERE profile = ?1 AND game = ?2 AND item = ?3 AND right"
-                    " GROUP BY answer ORDER BY MIN(id) LIMIT 3");
+        SqlQuery right(db,
+                       "SELECT answer FROM answers WHERE profile = ?1 AND game = ?2 AND item = ?3 AND right"
+                       " GROUP BY answer ORDER BY MIN(id) LIMIT 3");
         right.bind(1, profile);
         right.bind(2, m.game);
         right.bind(3, m.item);
