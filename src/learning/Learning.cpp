@@ -104,33 +104,26 @@ int Learning::addProfile(const std::string& name, const std::string& picture) {
 }
 
 void Learning::rename(int id, const std::string& name) {
-    ensureOpen();
-    for (Profile p : record_.profiles())
-        if (p.id == id) {
-            p.name = name;
-            record_.updateProfile(p);
-        }
-    if (id == child_.id) child_.name = name;
+    changeProfile(id, [&](Profile& p) { p.name = name; });
 }
 
 void Learning::setPicture(int id, const std::string& picture) {
-    ensureOpen();
-    for (Profile p : record_.profiles())
-        if (p.id == id) {
-            p.picture = picture;
-            record_.updateProfile(p);
-        }
-    if (id == child_.id) child_.picture = picture;
+    changeProfile(id, [&](Profile& p) { p.picture = picture; });
 }
 
 void Learning::setPractice(int id, bool practice) {
+    changeProfile(id, [&](Profile& p) { p.practice = practice; });
+}
+
+// One field of one child, in the record and, when it is the child playing, in memory too.
+void Learning::changeProfile(int id, const std::function<void(Profile&)>& change) {
     ensureOpen();
     for (Profile p : record_.profiles())
         if (p.id == id) {
-            p.practice = practice;
+            change(p);
             record_.updateProfile(p);
         }
-    if (id == child_.id) child_.practice = practice;
+    if (id == child_.id) change(child_);
 }
 
 bool Learning::removeProfile(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ public:
 
 private:
     void ensureOpen();
+    void changeProfile(int id, const std::function<void(Profile&)>& change);
     int64_t now() const;  // the world's clock
     World* world_ = nullptr;
     void loadChild(int preferred);
