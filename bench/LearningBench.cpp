@@ -18,18 +18,12 @@
 #include "learning/LearningRecord.h"
 #include "learning/ProgressReport.h"
 
+#include "RecordTimings.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr int64_t kNow = 639336132000000000LL;  // 2026-12-23 09:00
-constexpr int64_t kTicksPerSecond = 10000000;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void summary(const char* what, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    std::printf("%-34s median %9.4f ms  p99 %9.4f ms  worst %9.4f ms  (%zu)\n", what, v[v.size() / 2],
-                v[v.size() * 99 / 100], v.back(), v.size());
-}
 
 // Answers as a child gives them: a few families, a few hundred items, a third missed, spread
 // over the last 60 days.
@@ -80,8 +74,8 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("learning record, %d answers (one frame is 16.7 ms):\n", total);
-    summary("record one answer", perAnswer);
-    summary("end of a visit (log folded in)", visitEnds);
+    printTimings("record one answer", perAnswer, "ms");
+    printTimings("end of a visit (log folded in)", visitEnds, "ms");
     std::uintmax_t bytes = 0;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ec;
@@ -105,7 +99,7 @@ int main(int argc, char** argv) {
             questions = report.questions;
         }
         std::printf("(the progress page's child has %d questions)\n", questions);
-        summary("progress page figures (target 50)", builds);
+        printTimings("progress page figures (target 50)", builds, "ms");
     }
 
     // The whole program, to its first frame, with this record in its data folder.
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
         }
         if (pclose(pipe) == 0 && reported >= 0) firstFrames.push_back(reported);
     }
-    if (!firstFrames.empty()) summary("first frame with this record", firstFrames);
+    if (!firstFrames.empty()) printTimings("first frame with this record", firstFrames, "ms");
     if (std::getenv("KEEP")) return 0;
     std::string cleanup = std::string("rm -rf '") + folder + "'";
     if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "left %s behind\n", folder);

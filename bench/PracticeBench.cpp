@@ -21,18 +21,12 @@
 #include "learning/Practice.h"
 #include "quiz/GameRegistry.h"
 
+#include "RecordTimings.h"
+
 namespace {
 using Steady = std::chrono::steady_clock;
-constexpr int64_t kNow = 639336132000000000LL;  // 2026-12-23 09:00
-constexpr int64_t kTicksPerSecond = 10000000;
 
 double us(Steady::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-void summary(const char* what, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    std::printf("%-44s median %9.2f us  p99 %9.2f us  worst %9.2f us  (%zu)\n", what, v[v.size() / 2],
-                v[v.size() * 99 / 100], v.back(), v.size());
-}
 
 void run(int total, int gamesShared, const char* title) {
     char folder[] = "/tmp/brightowl-practice-XXXXXX";
@@ -86,7 +80,7 @@ void run(int total, int gamesShared, const char* title) {
     std::printf("%s (%d answers, %d of them in the game asked):\n", title, total,
                 gamesShared > 1 ? total / gamesShared : total);
     std::printf("%-44s %9.2f us\n", "schedule read from the record (scene build)", read);
-    summary("choosing the next question (target 50 / 1000)", next);
+    printTimings("choosing the next question (target 50 / 1000)", next, "us");
     std::filesystem::remove_all(folder);
 }
 }  // namespace

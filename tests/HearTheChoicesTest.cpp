@@ -47,6 +47,14 @@ struct Game {
     int level;
     const char* join;  // "or": one right answer; "and": every right one is tapped
 };
+// A new question, then the lines spoken once its prompt clip has played.
+std::vector<std::string> linesAfterThePrompt(GameScene& s, QuizGame& game, const std::string& prompt) {
+    game.SetupQuestion();
+    s.advance(0.05);
+    s.world().takeSounds();
+    s.advance(AudioClip::load("audio/questions/" + prompt)->length + 0.1);
+    return spokenLines(s.world());
+}
 }  // namespace
 
 TEST(HearTheChoices, EveryWordGameReadsItsChoicesAfterTheQuestion) {
@@ -59,11 +67,7 @@ TEST(HearTheChoices, EveryWordGameReadsItsChoicesAfterTheQuestion) {
         s.startLevel(g.level);
         QuizGame* game = findQuizGame(s.world(), g.name);
         ASSERT_TRUE(game);
-        game->SetupQuestion();
-        s.advance(0.05);
-        s.world().takeSounds();
-        s.advance(AudioClip::load(std::string("audio/questions/") + GameRegistry::byClass(g.name)->prompt)->length + 0.1);
-        const std::vector<std::string> said = spokenLines(s.world());
+        const std::vector<std::string> said = linesAfterThePrompt(s, *game, GameRegistry::byClass(g.name)->prompt);
         ASSERT_EQ(said.size(), 1u);
         const std::vector<std::string> labels = labelsInReadingOrder(*game);
         ASSERT_GE(labels.size(), 3u);
@@ -85,11 +89,7 @@ TEST(HearTheChoices, TheNumberGamesReadNoChoices) {
         s.startLevel(g.level);
         QuizGame* game = findQuizGame(s.world(), g.name);
         ASSERT_TRUE(game);
-        game->SetupQuestion();
-        s.advance(0.05);
-        s.world().takeSounds();
-        s.advance(AudioClip::load("audio/questions/tap-the-correct-answer")->length + 0.1);
-        const std::vector<std::string> said = spokenLines(s.world());
+        const std::vector<std::string> said = linesAfterThePrompt(s, *game, "tap-the-correct-answer");
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0].find(" or "), std::string::npos) << said[0];
     }
