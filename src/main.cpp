@@ -1,6 +1,9 @@
 // Bright Owl: the desktop program, the automation driver and headless screenshots.
 #include <cstdlib>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -95,6 +98,16 @@ std::string defaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures are big blocks that come and go with scenes and sizes. glibc raises its mapping
+    // threshold past each big block freed, so later ones come from the heap, where the holes they
+    // leave are kept; a fixed threshold gives every big block its own mapping, returned when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Freed memory at the heap's top goes back sooner, and the few threads (speech, pictures,
+    // sound) share the one heap instead of each keeping an arena of what it once used.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Args args = parse(argc, argv);
     if (args.help && args.ok) {
         std::cout << kUsage;

@@ -315,6 +315,50 @@ TEST_F(SdlRedrawTest, ASceneChangeLetsGoOfWhatOnlyTheOldSceneDrew) {
     EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
+// Drawn by software, a picture is copied at its drawn size; the raster behind the copy is let go
+// once no new size has needed it for a while, and made again, the same, when one does.
+TEST_F(SdlRedrawTest, ARasterNoNewSizeNeedsIsLetGoAndMadeAgainTheSame) {
+    World w;
+    auto* disc = w.create("disc")->add<Sprite>("images/disc", Vec2{3, 3});
+    auto* object = w.find("disc");
+    Screen window(kW, kH);
+    SdlWorldRenderer& drawer = window.drawer();
+    SdlPictureCache& pictures = drawer.pictures();
+    const uint64_t later = SdlPictureCache::kKeepSourceMs;
+    drawer.draw(w, 1, Redraw::ChangedAreas);
+    ASSERT_TRUE(pictures.holdsRaster("images/disc"));
+    drawer.draw(w, later, Redraw::ChangedAreas);
+    EXPECT_TRUE(pictures.holdsRaster("images/disc")) << "kept while it may still be wanted at a new size";
+    disc->color.a = 200;  // a change that needs no new copy
+    drawer.draw(w, later + 1, Redraw::ChangedAreas);
+    EXPECT_FALSE(pictures.holdsRaster("images/disc"));
+    EXPECT_TRUE(pictures.holds("images/disc")) << "the copy on screen stays";
+
+    struct Step {
+        Vec2 scale;
+        const char* what;
+    };
+    const Step steps[] = {{{1, 1}, "the size it had: its copy, no raster needed"},
+                          {{0.93f, 0.93f}, "pressed: a new size, made from the raster made again"},
+                          {{-1, 1}, "turned round"},
+                          {{1.5f, 1.5f}, "shown bigger than ever: rasterised bigger"}};
+    uint64_t now = later + 2;
+    for (const Step& step : steps) {
+        object->scale = step.scale;
+        const int loads = pictures.loads();
+        drawer.draw(w, now, Redraw::ChangedAreas);
+        if (step.scale.x == 1 && step.scale.y == 1) EXPECT_EQ(pictures.loads(), loads) << step.what;
+        else EXPECT_EQ(pictures.loads(), loads + 1) << step.what;
+        Screen fresh(kW, kH);
+        fresh.draw(w, Redraw::Whole);
+        EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
+        now += later + 1;
+        drawer.draw(w, now, Redraw::ChangedAreas);  // nothing changed: let go again
+        EXPECT_FALSE(pictures.holdsRaster("images/disc")) << step.what;
+        ++now;
+    }
+}
+
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the
 // whole picture, and the world beside it stays cut off at the picture's edge.
 TEST_F(SdlRedrawTest, ScreenSpaceUiOverTheBarsRedrawsLikeTheWorld) {

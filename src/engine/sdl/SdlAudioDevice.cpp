@@ -14,6 +14,14 @@
 #endif
 
 namespace {
+// The mixer converts a sound into a buffer several times the converted length and keeps all of it
+// (a spoken line of a few seconds held 3.8 MB); only the sound itself is kept.
+Mix_Chunk* fitted(Mix_Chunk* c) {
+    if (c && c->allocated && c->alen > 0)
+        if (void* fit = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fit);
+    return c;
+}
+
 bool openMixer() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 #ifdef __EMSCRIPTEN__
@@ -112,7 +120,7 @@ int SdlAudioDevice::channelFor(AudioSource& source) {
 Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
     auto [it, fresh] = chunks_.try_emplace(file, nullptr);
     if (fresh) {
-        it->second = Mix_LoadWAV(file.c_str());
+        it->second = fitted(Mix_LoadWAV(file.c_str()));
         if (!it->second) Log::line("cannot play " + file + ": " + Mix_GetError());
     }
     return it->second;
@@ -141,7 +149,7 @@ Mix_Chunk* SdlAudioDevice::spokenChunk(const std::shared_ptr<AudioClip>& clip) {
     wav += "data";
     put(bytes, 4);
     for (int16_t sample : clip->samples) put(uint16_t(sample), 2);
-    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    Mix_Chunk* c = fitted(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1));
     if (!c) Log::line(std::string("cannot play a spoken line: ") + Mix_GetError());
     // Lines gone from the synthesizer and older ones beyond a few are freed (a freed chunk stops
     // its channel, so never the one asked for now).

@@ -160,7 +160,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         load(resource, e, want);
     }
     e.lastPlan = plan_;  // after any load, which makes the entry anew
-    if (!e.missing) return {e.texture, Color{}, false, e.id};
+    if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first};
     Made s = standIn(bucket(pixelsW), bucket(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
 }
@@ -174,6 +174,38 @@ void SdlPictureCache::forgetUndrawn() {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = pictures_.erase(it);
     }
+}
+
+SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
+    if (!picture.resource) return picture.texture;
+    auto it = pictures_.find(*picture.resource);
+    if (it == pictures_.end() || it->second.missing) return picture.texture;
+    Entry& e = it->second;
+    if (e.idle) {
+        // the same file or store picture at the same size gives the same pixels: its old id, and
+        // the copies already made from it, stay good
+        Entry kept = e;
+        if (!load(*picture.resource, e, kept.rasterSize)) return nullptr;
+        e.id = kept.id;
+        e.refineTo = kept.refineTo;
+        e.lastPlan = kept.lastPlan;
+    }
+    e.lastSourceUse = nowMs;
+    return e.texture;
+}
+
+void SdlPictureCache::dropIdleSources(uint64_t nowMs) {
+    for (auto& [resource, e] : pictures_) {
+        if (e.idle || e.missing || !e.texture || e.refineTo || nowMs < e.lastSourceUse + kKeepSourceMs) continue;
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.idle = true;
+    }
+}
+
+bool SdlPictureCache::holdsRaster(const std::string& resource) const {
+    auto it = pictures_.find(resource);
+    return it != pictures_.end() && it->second.texture;
 }
 
 bool SdlPictureCache::refineOne() {

@@ -23,6 +23,9 @@ public:
         Color base;  // multiplied into the sprite's tint (the stand-in's colour; white otherwise)
         bool standIn = false;
         uint64_t id = 0;  // what the texture holds (SdlTextureId)
+        // A picture of the cache's own: its texture may have been let go (see dropIdleSources)
+        // and is made again by source(); null for stand-ins.
+        const std::string* resource = nullptr;
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
@@ -53,6 +56,15 @@ public:
     // still hold it. Call it once the frame is drawn.
     void releaseRetired();
 
+    // A software renderer draws every picture from a copy scaled to its drawn size, so the raster
+    // itself is needed only to make copies at new sizes. Rasters not used for that in
+    // kKeepSourceMs are let go; source() makes one again, pixel for pixel the same, when a new
+    // size is wanted (a button pressed, a picture shown bigger).
+    SDL_Texture* source(const Picture& picture, uint64_t nowMs);
+    void dropIdleSources(uint64_t nowMs);
+    bool holdsRaster(const std::string& resource) const;
+    static constexpr uint64_t kKeepSourceMs = 2000;
+
     // How many times pictures were rasterised or loaded, for tests and benchmarks.
     int loads() const { return loads_; }
 
@@ -71,6 +83,8 @@ private:
         bool missing = false;
         int refineTo = 0;  // full size still to rasterise, after a quick first draw
         long lastPlan = 0;
+        uint64_t lastSourceUse = 0;  // ms; when the raster itself was last drawn or copied from
+        bool idle = false;           // no texture now: let go, made again by source()
     };
     bool load(const std::string& resource, Entry& e, int size);
     bool loadFromStore(const std::string& resource, Entry& e);

@@ -131,6 +131,7 @@ void SdlWorldRenderer::collect(const World& world) {
 }
 
 void SdlWorldRenderer::plan(uint64_t nowMs) {
+    nowMs_ = nowMs;
     plan_.clear();
     onlyWhole_ = false;
     ++planNumber_;
@@ -141,6 +142,8 @@ void SdlWorldRenderer::plan(uint64_t nowMs) {
         else if (item.burst) planBurst(item);
     }
     forgetScaled();
+    // every copy is made from its raster only once: what no new size needed lately is let go
+    if (software_) pictures_.dropIdleSources(nowMs);
 }
 
 // Idle motion comes back to the same few sizes (a breath, a glow), so scaled copies the plan no
@@ -165,7 +168,7 @@ void SdlWorldRenderer::forgetScaled() {
 
 void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color c,
                            float alpha, int flip) {
-    if (!pic.texture) return;
+    if (!pic.texture && !pic.resource) return;
     Copy copy;
     copy.order = item.order;
     copy.serial = item.serial;
@@ -186,19 +189,25 @@ void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Pi
     long drawnPixels = long(copy.dst.w) * copy.dst.h, screen = long(box_.outputWidth()) * box_.outputHeight();
     copy.atSize = software_ && drawnPixels <= kLargestCopy * screen;
     if (software_ && !copy.atSize) onlyWhole_ = true;
-    copy.texture = copy.atSize ? atDrawnSize(copy, pic.texture) : pic.texture;
+    copy.texture = copy.atSize ? atDrawnSize(copy, pic) : pictures_.source(pic, nowMs_);
     if (copy.texture) plan_.push_back(copy);
 }
 
 // A software copy that scales clips differently from the same copy unclipped, so every picture is
 // scaled once, whole, to the size it is drawn at; copies are then one to one and clip exactly.
-SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, SDL_Texture* source) {
+SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache::Picture& pic) {
+    const ScaledKey key{c.picture, c.dst.w, c.dst.h, c.flip};
+    if (auto made = scaled_.find(key); made != scaled_.end()) {
+        made->second.lastPlan = planNumber_;
+        return made->second.texture;
+    }
+    SDL_Texture* source = pictures_.source(pic, nowMs_);
+    if (!source) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
     if (w == c.dst.w && h == c.dst.h && c.flip == SDL_FLIP_NONE) return source;
-    auto [it, fresh] = scaled_.try_emplace(ScaledKey{c.picture, c.dst.w, c.dst.h, c.flip});
+    auto it = scaled_.try_emplace(key).first;
     it->second.lastPlan = planNumber_;
-    if (!fresh) return it->second.texture;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
     if (!t) {
         scaled_.erase(it);
@@ -261,7 +270,7 @@ void SdlWorldRenderer::planBurst(const Item& item) {
     if (size < 0.5f) return;
     int need = int(std::ceil(b.particleSize * ppu));
     auto pic = pictures_.get(b.image, need, need);
-    if (pic.standIn || !pic.texture) pic = pictures_.softDisc();
+    if (pic.standIn || (!pic.texture && !pic.resource)) pic = pictures_.softDisc();
     // eases out: quick at first, slowing as it fades
     float travelled = b.speed * b.elapsed * (1 - 0.4f * f);
     float turn = unit(b.seed, 0, 7) * 2 * std::numbers::pi_v<float>;

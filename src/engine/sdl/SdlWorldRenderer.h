@@ -100,7 +100,7 @@ private:
     void planText(const Item& item, uint64_t nowMs);
     void planBurst(const Item& item);
     void add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color tint, float alpha, int flip);
-    SDL_Texture* atDrawnSize(const Copy& c, SDL_Texture* source);
+    SDL_Texture* atDrawnSize(const Copy& c, const SdlPictureCache::Picture& pic);
     SDL_Rect clipFor(const Copy& c) const;
     void changedAreas();
     void paint(const SDL_Rect& area);
@@ -126,6 +126,7 @@ private:
     void forgetScaled();
     std::map<ScaledKey, Scaled> scaled_;
     long planNumber_ = 0;
+    uint64_t nowMs_ = 0;  // the time of the plan being made
     static constexpr long kKeepScaledPlans = 400;              // frames: past the owl's next breath
     static constexpr long kSpareScaledBytes = 4L << 20;        // kept beyond what is on screen
     // A scene change lets go of what the old scene drew and the new one does not.
