@@ -23,6 +23,7 @@ struct Args {
     std::optional<int64_t> clock;
     int level = -1;
     std::string scene;
+    std::string open;  // a panel of the level screen
     double after = 0;
     int width = 1280, height = 720;  // of a screenshot
     bool sized = false;
@@ -42,12 +43,13 @@ bool parseSize(const std::string& s, int& width, int& height) {
 }
 
 constexpr const char* kUsage =
-    "usage: brightowl [--data-dir DIR] [--settings FILE] [--fullscreen] [--level N | --scene NAME]\n"
-    "       brightowl --screenshot PATH [--level N] [--after SECONDS] [--size WIDTHxHEIGHT]\n"
-    "       brightowl --driver [--clock TICKS] [--size WIDTHxHEIGHT]   (commands on standard input)\n"
+    "usage: brightowl [--data-dir DIR] [--settings FILE] [--fullscreen] [--level N | --scene NAME | --open promo]\n"
+    "       brightowl --screenshot PATH [--level N | --open promo] [--after SECONDS] [--size WIDTHxHEIGHT]\n"
+    "       brightowl --driver [--clock TICKS] [--size WIDTHxHEIGHT] [--open promo]   (commands on standard input)\n"
     "       brightowl --help\n"
     "  --level N   start in a game family (1 to 15; 0 plays them all)\n"
     "  --scene     start in another scene of the level screen's: FeedingScene\n"
+    "  --open promo  start on the level screen with the promo panel open, once its pictures are in\n"
     "  --size      the size of screenshots, 1280x720 unless given\n";
 
 Args parse(int argc, char** argv) {
@@ -73,6 +75,7 @@ Args parse(int argc, char** argv) {
             else if (arg == "--screenshot") a.screenshot = value("--screenshot");
             else if (arg == "--level") a.level = std::stoi(value("--level"));
             else if (arg == "--scene") a.scene = value("--scene");
+            else if (arg == "--open") a.open = value("--open");
             else if (arg == "--after") a.after = std::stod(value("--after"));
             else if (arg == "--size") {
                 if (!parseSize(value("--size"), a.width, a.height)) throw std::invalid_argument("size");
@@ -86,6 +89,13 @@ Args parse(int argc, char** argv) {
             std::cerr << "bad value for " << arg << "\n";
             a.ok = false;
         }
+    }
+    if (!a.open.empty() && a.open != GameApp::kPromoPanel) {
+        std::cerr << "no panel " << a.open << " to open (panels: " << GameApp::kPromoPanel << ")\n";
+        a.ok = false;
+    } else if (!a.open.empty() && (a.level >= 0 || !a.scene.empty())) {
+        std::cerr << "--open is a panel of the level screen: not with --level or --scene\n";
+        a.ok = false;
     }
     return a;
 }
@@ -130,6 +140,7 @@ int main(int argc, char** argv) {
     app.start();
     // The screen a screenshot (or the driver's, until `screen` changes it) is drawn for.
     if (args.sized) app.world().setScreenSize({float(args.width), float(args.height)});
+    if (!args.open.empty()) app.openPanel(args.open);
 
     if (args.driver) {
         Driver driver(app, [](World& w, const std::string& path) {

@@ -34,10 +34,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/PressWhenShown.h"
 #include "engine/ui/UiButton.h"
 #include "engine/core/World.h"
 #include "engine/sdl/DesktopImageCodec.h"
 #include "driver/Driver.h"
+#include "parent/ParentLock.h"
 #include "promo/CanvasCrossPromo.h"
 #include "promo/CrossPromoImages.h"
 #include "promo/PromoFileName.h"
@@ -731,6 +733,58 @@ TEST_F(CrossPromoTest, DriverOpensThePanelAndPressesAnAppThroughTheGate) {
     EXPECT_EQ(ask("links")["links"], json({"https://store.example/app11"}));
     EXPECT_EQ(ask("tapui PromoClose"), json({{"ok", true}}));
     EXPECT_EQ(ask("find CrossPromoCanvas")["object"]["active"], false);
+}
+
+// The command line's `--open promo`: the panel's own button is pressed once a child could press
+// it, so the panel opens filled, never before its pictures, never through a pop-up, and a level
+// chosen first leaves nothing waiting behind.
+TEST_F(CrossPromoTest, OpenedFromTheCommandLineThePanelOpensThroughItsButtonOnceItShows) {
+    {
+        GameApp app({.dataDir = data_.string(), .clockTicks = GameApp::kDefaultDriverClock});
+        app.start();
+        auto* promo = app.world().findComponent<CanvasCrossPromo>();
+        ASSERT_NE(promo, nullptr);
+        auto panelOpen = [&] { return bool(promo->CrossPromoCanvas) && promo->CrossPromoCanvas->activeSelf(); };
+        EXPECT_FALSE(app.openPanel("shop"));
+        ASSERT_TRUE(app.openPanel(GameApp::kPromoPanel));
+        app.world().frame(1.0 / 60);
+        EXPECT_FALSE(panelOpen()) << "opened before its pictures were in";
+        // a pop-up over the level screen (the parent gate) holds the press back, as it would a child's
+        app.world().bus().send(nullptr, Msg::ParentGate, std::string("PRIVACY"));
+        app.advance(0.5);
+        ASSERT_TRUE(promo->IsReady);
+        EXPECT_FALSE(panelOpen()) << "pressed through the parent gate";
+        app.world().findComponent<ParentLock>()->closeTapped();
+        app.advance(0.1);
+        ASSERT_TRUE(panelOpen());
+        EXPECT_TRUE(promo->showing);
+        auto* background = promo->Background->get<Sprite>();
+        ASSERT_TRUE(background->visible);
+        ASSERT_NE(app.world().pictures().find(background->image), nullptr);
+        EXPECT_EQ(app.world().pictures().find(background->image)->rgba, colourOf(1).rgba);
+        const auto log = Log::take();
+        EXPECT_NE(std::find(log.begin(), log.end(), "waiting for PromoButton to show before pressing it"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "pressed PromoButton"), log.end());
+        // pressed once: closed by the child, it stays closed
+        promo->OnDestroyClose();
+        app.advance(0.2);
+        EXPECT_FALSE(panelOpen());
+    }
+    // Offline and without a cache the button never shows; a level chosen meanwhile takes the
+    // waiting press away with the level screen.
+    server_.stop();
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+    GameApp app({.dataDir = data_.string(), .clockTicks = GameApp::kDefaultDriverClock});
+    app.start();
+    ASSERT_TRUE(app.openPanel("promo"));
+    ASSERT_TRUE(app.chooseLevel(6));
+    app.advance(4);
+    EXPECT_EQ(app.world().sceneName(), "InGame");
+    EXPECT_FALSE(app.openPanel("promo")) << "the promo panel is the level screen's";
+    bool waiting = false;
+    app.world().forEachObject([&](GameObject& o) { waiting = waiting || o.get<PressWhenShown>(); });
+    EXPECT_FALSE(waiting);
 }
 
 TEST(PromoFileName, PlainNamesAreKeptAndOthersMadeSafeAndDistinct) {

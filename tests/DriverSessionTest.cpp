@@ -182,7 +182,10 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
         const char* args;
         int status;
         bool errorFirst;
-    } cases[] = {{"--help", 0, false}, {"-h", 0, false}, {"--bogus", 2, true}, {"--size 12by7", 2, true}};
+    } cases[] = {{"--help", 0, false},      {"-h", 0, false},
+                 {"--bogus", 2, true},      {"--size 12by7", 2, true},
+                 {"--open shop", 2, true},  {"--open promo --level 3", 2, true},
+                 {"--scene FeedingScene --open promo", 2, true}};
     // A folder of its own: runs side by side must not read each other's output.
     std::string pattern = (std::filesystem::temp_directory_path() / "brightowl-help-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -206,6 +209,7 @@ TEST(CommandLine, HelpPrintsTheUsageWithoutAnErrorAndAWrongOptionFails) {
             EXPECT_TRUE(complaint.empty()) << complaint;
             EXPECT_EQ(printed.rfind("usage: brightowl", 0), 0u) << printed;
             EXPECT_NE(printed.find("--level N"), std::string::npos) << printed;
+            EXPECT_NE(printed.find("--open promo"), std::string::npos) << printed;
         }
     }
     std::error_code ignored;

@@ -9,8 +9,10 @@
 #include "engine/pictures/PictureDecoder.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/PressWhenShown.h"
 #include "app/TouchChangeScene.h"
 #include "learning/Learning.h"
+#include "promo/CanvasCrossPromo.h"
 #include "scenes/Scenes.h"
 
 GameApp::GameApp(const Options& options) {
@@ -49,6 +51,13 @@ bool GameApp::chooseScene(const std::string& scene) {
     auto* nav = world_.findComponent<TouchChangeScene>();
     if (!nav || world_.sceneName() != SceneName::LevelScreen || scene != SceneName::FeedingScene) return false;
     nav->sceneSelect(scene);
+    return true;
+}
+
+bool GameApp::openPanel(const std::string& panel) {
+    auto* promo = world_.findComponent<CanvasCrossPromo>();
+    if (!promo || world_.sceneName() != SceneName::LevelScreen || panel != kPromoPanel) return false;
+    world_.create("Open " + panel)->add<PressWhenShown>(promo->btnReady);
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     bool chooseLevel(int level);
     // The level screen's way into one of its other scenes (the feeding scene), by name.
     bool chooseScene(const std::string& scene);
+    // What a press on the level screen's button for a panel does, made as soon as that button
+    // shows: the promo panel's waits for all its pictures. False for another name or scene.
+    bool openPanel(const std::string& panel);
+    static constexpr const char* kPromoPanel = "promo";
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr int kDownloadBudgetSeconds = 20;
     // 2026-12-23 09:00 local, so headless runs repeat exactly unless a clock is given.
