@@ -3,6 +3,7 @@
 // (resident memory, peak memory, processor time of all its threads), stopped at the end.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,8 @@ public:
         if (output && pipe(fd) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
+            // A benchmark stopped half-way (Ctrl-C) takes what it started with it.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             int null = open("/dev/null", O_WRONLY);
             dup2(output ? fd[1] : null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
@@ -86,7 +89,9 @@ public:
     pid_t pid() const { return pid_; }
     bool running() {
         if (pid_ <= 0) return false;
-        return waitpid(pid_, nullptr, WNOHANG) == 0;
+        if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+        pid_ = -1;  // reaped: its number may go to another process, which stop() must not signal
+        return false;
     }
     // Asks it to end, and ends it after 2 s (TuxMath's menu does not take SIGTERM).
     void stop() {
