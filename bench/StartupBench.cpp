@@ -1,7 +1,7 @@
 // Runs the game with --first-frame several times and reports the time to its first presented
 // frame and its peak memory: on the offscreen video driver, and on the real display if there is one.
 // Then runs it on, and reports its peak and resident memory at the first frame and again 6 s later,
-// once sound, music, the promo pictures and the sharpened pictures have settled.
+// once sound, music and the promo pictures have settled.
 //
 //   bench_startup [program] [runs]
 #include <sys/resource.h>

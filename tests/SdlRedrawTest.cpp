@@ -259,21 +259,6 @@ TEST_F(SdlRedrawTest, ASubclassOfASpriteIsDrawnAsASprite) {
     EXPECT_GT(differing(b.pixels(), empty.pixels()), 1000u);
 }
 
-// The window first rasterises big pictures at half size and sharpens them one a frame later.
-TEST_F(SdlRedrawTest, ASharpenedPictureIsDrawnAgain) {
-    World w;
-    w.create("big")->add<Sprite>("images/disc", Vec2{12, 8});
-    Screen window(1280, 720), sharp(1280, 720);
-    window.drawer().pictures().setQuickFirstDraw(true);
-    window.draw(w, Redraw::ChangedAreas);
-    EXPECT_TRUE(window.drawer().pictures().refineOne());
-    EXPECT_FALSE(window.drawer().pictures().refineOne()) << "one picture, sharpened once";
-    EXPECT_TRUE(window.draw(w, Redraw::ChangedAreas)) << "the sharper picture is a change";
-    sharp.draw(w, Redraw::Whole);
-    EXPECT_EQ(differing(window.pixels(), sharp.pixels()), 0u);
-    EXPECT_FALSE(window.draw(w, Redraw::ChangedAreas));
-}
-
 TEST_F(SdlRedrawTest, ASceneChangeLetsGoOfWhatOnlyTheOldSceneDrew) {
     World w;
     auto scene = [&w](const char* picture, const char* words) {
@@ -315,12 +300,14 @@ TEST_F(SdlRedrawTest, ASceneChangeLetsGoOfWhatOnlyTheOldSceneDrew) {
     EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
-// Drawn by software, a picture is copied at its drawn size; the raster behind the copy is let go
-// once no new size has needed it for a while, and made again, the same, when one does.
-TEST_F(SdlRedrawTest, ARasterNoNewSizeNeedsIsLetGoAndMadeAgainTheSame) {
+// Drawn by software, a picture at rest is its raster, at its drawn size. Drawn at another size it
+// is a copy, and the raster behind the copy is let go once no new size has needed it for a
+// while, then made again, the same, when one does.
+TEST_F(SdlRedrawTest, ARasterOnlyCopiedFromIsLetGoAndMadeAgainTheSame) {
     World w;
     auto* disc = w.create("disc")->add<Sprite>("images/disc", Vec2{3, 3});
-    auto* object = w.find("disc");
+    GameObject* object = w.find("disc");
+    object->scale = {0.8f, 0.8f};
     Screen window(kW, kH);
     SdlWorldRenderer& drawer = window.drawer();
     SdlPictureCache& pictures = drawer.pictures();
@@ -336,27 +323,53 @@ TEST_F(SdlRedrawTest, ARasterNoNewSizeNeedsIsLetGoAndMadeAgainTheSame) {
 
     struct Step {
         Vec2 scale;
+        int rasterised;   // times the picture is rasterised for it
+        bool rasterKept;  // drawn as it is, the raster stays
+        bool asFresh;     // drawn as a renderer that never drew it before draws it
         const char* what;
     };
-    const Step steps[] = {{{1, 1}, "the size it had: its copy, no raster needed"},
-                          {{0.93f, 0.93f}, "pressed: a new size, made from the raster made again"},
-                          {{-1, 1}, "turned round"},
-                          {{1.5f, 1.5f}, "shown bigger than ever: rasterised bigger"}};
+    const Step steps[] = {
+        {{0.8f, 0.8f}, 0, false, true, "the size it had: its copy, no raster needed"},
+        {{0.7f, 0.7f}, 1, false, true, "pressed: a new copy, from the raster made again"},
+        {{-0.8f, 0.8f}, 1, false, true, "turned round"},
+        {{1, 1}, 1, true, true, "at its own size the raster is what is drawn"},
+        {{1.1f, 1.1f}, 0, false, false, "a bounce just past its size: a copy of the raster, not a second rasterisation"},
+        {{1.5f, 1.5f}, 1, true, true, "shown clearly bigger: rasterised at that size"},
+    };
     uint64_t now = later + 2;
     for (const Step& step : steps) {
         object->scale = step.scale;
         const int loads = pictures.loads();
         drawer.draw(w, now, Redraw::ChangedAreas);
-        if (step.scale.x == 1 && step.scale.y == 1) EXPECT_EQ(pictures.loads(), loads) << step.what;
-        else EXPECT_EQ(pictures.loads(), loads + 1) << step.what;
-        Screen fresh(kW, kH);
-        fresh.draw(w, Redraw::Whole);
-        EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
+        EXPECT_EQ(pictures.loads(), loads + step.rasterised) << step.what;
+        if (step.asFresh) {
+            Screen fresh(kW, kH);
+            fresh.draw(w, Redraw::Whole);
+            EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
+        }
         now += later + 1;
-        drawer.draw(w, now, Redraw::ChangedAreas);  // nothing changed: let go again
-        EXPECT_FALSE(pictures.holdsRaster("images/disc")) << step.what;
+        drawer.draw(w, now, Redraw::ChangedAreas);  // nothing changed for a while
+        EXPECT_EQ(pictures.holdsRaster("images/disc"), step.rasterKept) << step.what;
         ++now;
     }
+}
+
+// A picture drawn at two sizes in one frame is drawn from one raster, the bigger, whichever
+// was planned first: the frame does not depend on what came before it.
+TEST_F(SdlRedrawTest, APictureDrawnAtTwoSizesIsDrawnAsAFreshStartDrawsIt) {
+    World w;
+    w.create("small")->add<Sprite>("images/disc", Vec2{0.5f, 0.5f}, 1);
+    GameObject* big = w.create("big");
+    big->add<Sprite>("images/disc", Vec2{2, 2}, 2);
+    big->setActive(false);
+    Screen window(kW, kH);
+    window.draw(w, Redraw::ChangedAreas);
+    big->setActive(true);
+    window.draw(w, Redraw::ChangedAreas);
+    EXPECT_FALSE(window.draw(w, Redraw::ChangedAreas)) << "nothing changed: the next frame is the same";
+    Screen fresh(kW, kH);
+    fresh.draw(w, Redraw::Whole);
+    EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the

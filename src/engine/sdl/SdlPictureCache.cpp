@@ -13,8 +13,10 @@
 #include "engine/sdl/SdlTextureId.h"
 
 namespace {
-constexpr int kBucketStep = 64;
 constexpr int kMaxRaster = 2048;
+constexpr int kStandInStep = 64;  // stand-ins come in a few sizes, not one for every size drawn
+
+int standInSize(int pixels) { return (std::max(pixels, 1) + kStandInStep - 1) / kStandInStep * kStandInStep; }
 
 // Log each missing picture once per run, however many renderers draw it.
 void reportMissing(const std::string& resource, const std::string& why) {
@@ -74,11 +76,6 @@ void SdlPictureCache::releaseRetired() {
     retired_.clear();
 }
 
-int SdlPictureCache::bucket(int pixels) {
-    int b = (std::max(pixels, 1) + kBucketStep - 1) / kBucketStep * kBucketStep;
-    return std::min(b, kMaxRaster);
-}
-
 void SdlPictureCache::setStore(const PictureStore* store) {
     bool unchanged = store == store_ && store && store->releases() == storeReleases_;
     store_ = store;
@@ -103,7 +100,7 @@ bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     SDL_Texture* t = toTexture(renderer_, s);  // the texture holds its own copy of the pixels
     if (!t) return false;
     ++loads_;
-    e = {t, newTextureId(), 0, false, false};
+    e = {t, newTextureId(), 0, 0, false, false};
     return true;
 }
 
@@ -112,7 +109,7 @@ bool SdlPictureCache::available(const std::string& resource) const {
     return Resources::exists(resource, ".svg") || Resources::exists(resource, ".png");
 }
 
-bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
+bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) {
     if (PictureStore::isStoreName(resource)) {
         if (loadFromStore(resource, e)) return true;
         reportMissing(resource, "not made yet");
@@ -120,13 +117,14 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
     }
     std::string svg = Resources::file(resource, ".svg");
     if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-        // fits the long side into size x size, keeping the picture's proportions
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
+        // fits into w x h keeping the picture's proportions: drawn in its own proportions, the
+        // raster is the drawn size itself
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::clamp(w, 1, kMaxRaster), std::clamp(h, 1, kMaxRaster));
         SDL_RWclose(rw);
         ++loads_;
         if (SDL_Texture* t = toTexture(renderer_, s)) {
             if (e.texture) retired_.push_back(e.texture);
-            e = {t, newTextureId(), size, true, false};
+            e = {t, newTextureId(), w, h, true, false};
             return true;
         }
         reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
@@ -135,7 +133,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
     std::string png = Resources::file(resource, ".png");
     if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()))) {
         ++loads_;
-        e = {t, newTextureId(), 0, false, false};
+        e = {t, newTextureId(), 0, 0, false, false};
         return true;
     }
     reportMissing(resource, "no " + svg + " or .png");
@@ -143,25 +141,23 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
 }
 
 SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int pixelsW, int pixelsH) {
-    int want = bucket(std::max(pixelsW, pixelsH));
+    pixelsW = std::max(pixelsW, 1);
+    pixelsH = std::max(pixelsH, 1);
     auto [it, fresh] = pictures_.try_emplace(resource);
     Entry& e = it->second;
     if (fresh) {
-        bool quick = quickFirst_ && want > kQuickAbove;
-        if (!load(resource, e, quick ? bucket(want / 2) : want))
-            e.missing = true;
-        else if (quick)
-            e.refineTo = want, toRefine_ = true;
+        if (!load(resource, e, pixelsW, pixelsH)) e.missing = true;
     } else if (e.missing && available(resource)) {
         // it has appeared since (a file written, a picture made): no stand-in for the rest of the run
-        if (load(resource, e, want)) e.missing = false;
-    } else if (e.vector && want > std::max(e.rasterSize, e.refineTo)) {
-        // shown bigger than ever before: rasterise again rather than blur; never shrinks back
-        load(resource, e, want);
+        if (load(resource, e, pixelsW, pixelsH)) e.missing = false;
+    } else if (e.vector && (float(pixelsW) > float(e.rasterW) * kGrowBeforeRedo ||
+                            float(pixelsH) > float(e.rasterH) * kGrowBeforeRedo)) {
+        // shown clearly bigger than it was made for: rasterise again rather than blur
+        if (load(resource, e, pixelsW, pixelsH)) ++regrown_;
     }
     e.lastPlan = plan_;  // after any load, which makes the entry anew
     if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first};
-    Made s = standIn(bucket(pixelsW), bucket(pixelsH));
+    Made s = standIn(standInSize(pixelsW), standInSize(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
 }
 
@@ -185,9 +181,8 @@ SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
         // the same file or store picture at the same size gives the same pixels: its old id, and
         // the copies already made from it, stay good
         Entry kept = e;
-        if (!load(*picture.resource, e, kept.rasterSize)) return nullptr;
+        if (!load(*picture.resource, e, kept.rasterW, kept.rasterH)) return nullptr;
         e.id = kept.id;
-        e.refineTo = kept.refineTo;
         e.lastPlan = kept.lastPlan;
     }
     e.lastSourceUse = nowMs;
@@ -196,7 +191,7 @@ SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
 
 void SdlPictureCache::dropIdleSources(uint64_t nowMs) {
     for (auto& [resource, e] : pictures_) {
-        if (e.idle || e.missing || !e.texture || e.refineTo || nowMs < e.lastSourceUse + kKeepSourceMs) continue;
+        if (e.idle || e.missing || !e.texture || nowMs < e.lastSourceUse + kKeepSourceMs) continue;
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.idle = true;
@@ -206,19 +201,6 @@ void SdlPictureCache::dropIdleSources(uint64_t nowMs) {
 bool SdlPictureCache::holdsRaster(const std::string& resource) const {
     auto it = pictures_.find(resource);
     return it != pictures_.end() && it->second.texture;
-}
-
-bool SdlPictureCache::refineOne() {
-    if (!toRefine_) return false;  // called every frame: no walk over every picture at rest
-    for (auto& [resource, e] : pictures_) {
-        if (e.refineTo == 0) continue;
-        int size = e.refineTo;
-        e.refineTo = 0;
-        if (size > e.rasterSize) load(resource, e, size);
-        return true;
-    }
-    toRefine_ = false;
-    return false;
 }
 
 SdlPictureCache::Made SdlPictureCache::standIn(int w, int h) {

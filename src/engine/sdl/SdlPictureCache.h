@@ -12,10 +12,11 @@ class PictureStore;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// Pictures by resource path as textures of one renderer. SVGs are rasterised at the size they are
-// drawn, rounded up to a bucket so a scale tween does not rasterise every frame; a picture that is
-// not there yet is drawn as a soft rounded stand-in in a colour of its own, and loaded as soon as
-// it appears.
+// Pictures by resource path as textures of one renderer. An SVG is rasterised at the size it is
+// first drawn, so a picture at rest is its own drawn-size copy; it is made again only when shown
+// clearly bigger (a press or a bounce just past its size is not worth a second rasterisation). A
+// picture that is not there yet is drawn as a soft rounded stand-in in a colour of its own, and
+// loaded as soon as it appears.
 class SdlPictureCache {
 public:
     struct Picture {
@@ -33,7 +34,7 @@ public:
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
-    // A texture good for drawing `resource` about `pixelsW` x `pixelsH` on screen.
+    // A texture good for drawing `resource` `pixelsW` x `pixelsH` on screen.
     Picture get(const std::string& resource, int pixelsW, int pixelsH);
     // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
     // Textures of pictures released from it are let go.
@@ -41,16 +42,8 @@ public:
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();
 
-    // The long side a picture is rasterised at when it is wanted `pixels` big.
-    static int bucket(int pixels);
-    // The window's first frame comes sooner when its big pictures are first rasterised at half
-    // size; refineOne() then redoes one of them at full size (call it once a frame). Pictures
-    // first drawn after that frame (firstFrameDrawn) are rasterised once, at full size.
-    // Screenshots leave this off and are sharp at once.
-    void setQuickFirstDraw(bool on) { quickFirst_ = on; }
-    void firstFrameDrawn() { quickFirst_ = false; }
-    bool refineOne();
-    static constexpr int kQuickAbove = 512;  // long side in pixels
+    // Rasterised again only when wanted more than this much bigger than it was rasterised for.
+    static constexpr float kGrowBeforeRedo = 1.25f;
 
     // A picture rasterised again keeps its old texture until this is called: a frame's plan may
     // still hold it. Call it once the frame is drawn.
@@ -67,6 +60,8 @@ public:
 
     // How many times pictures were rasterised or loaded, for tests and benchmarks.
     int loads() const { return loads_; }
+    // How many times a picture already made was rasterised again, bigger.
+    long regrown() const { return regrown_; }
 
     // Every plan marks the pictures it draws. After a scene change the textures the new scene's
     // first plan did not draw are let go (the old scene's), instead of staying for the whole run.
@@ -78,15 +73,14 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t id = 0;
-        int rasterSize = 0;  // long side the SVG was rasterised at; 0 for bitmaps
+        int rasterW = 0, rasterH = 0;  // the size an SVG was rasterised for; 0 for bitmaps
         bool vector = false;
         bool missing = false;
-        int refineTo = 0;  // full size still to rasterise, after a quick first draw
         long lastPlan = 0;
         uint64_t lastSourceUse = 0;  // ms; when the raster itself was last drawn or copied from
         bool idle = false;           // no texture now: let go, made again by source()
     };
-    bool load(const std::string& resource, Entry& e, int size);
+    bool load(const std::string& resource, Entry& e, int w, int h);
     bool loadFromStore(const std::string& resource, Entry& e);
     bool available(const std::string& resource) const;
     struct Made {
@@ -103,7 +97,6 @@ private:
     long storeReleases_ = 0;
     std::vector<SDL_Texture*> retired_;
     int loads_ = 0;
+    long regrown_ = 0;
     long plan_ = 0;
-    bool quickFirst_ = false;
-    bool toRefine_ = false;  // some picture may still wait for its full size
 };

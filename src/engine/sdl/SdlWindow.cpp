@@ -108,7 +108,6 @@ bool SdlWindow::open() {
     SDL_StopTextInput();
     textInput_ = false;
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
-    drawer_->pictures().setQuickFirstDraw(true);
     steps_ = FixedStep(seconds());
     stats_ = std::getenv("BRIGHTOWL_STATS") != nullptr;
     lastStats_ = seconds();
@@ -289,8 +288,6 @@ bool SdlWindow::step() {
     ticks_ += steps_.advance(world_, seconds());
     updateTextInput();
 
-    // Sharpen one quickly drawn picture a frame; its new texture alone makes the plan differ.
-    if (presented_ && !hidden_) drawer_->pictures().refineOne();
     bool drawn = !hidden_ && present();
     quietFrames_ = drawn ? 0 : quietFrames_ + 1;
     if (drawn) {
