@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -785,6 +786,29 @@ TEST_F(CrossPromoTest, OpenedFromTheCommandLineThePanelOpensThroughItsButtonOnce
     bool waiting = false;
     app.world().forEachObject([&](GameObject& o) { waiting = waiting || o.get<PressWhenShown>(); });
     EXPECT_FALSE(waiting);
+}
+
+// The program itself: `--open promo` reaches the driver's world, and the panel opens in the first
+// advance after the pictures are in.
+TEST_F(CrossPromoTest, TheProgramStartedWithOpenPromoShowsThePanelOnceItsPicturesAreIn) {
+    const fs::path settings = dir_ / "settings.json", commands = dir_ / "commands.txt";
+    std::ofstream(settings) << json{{"crossPromoUrl", server_.url("/promo.json")}, {"appStoreId", kApp},
+                                    {"adConfigUrl", "offline:"}, {"probeUrl", "offline:"}, {"localAdsUrl", "offline:"}}
+                                   .dump();
+    std::ofstream(commands) << "find CrossPromoCanvas\nadvance 0.5\nfind CrossPromoCanvas\n";
+    const std::string command = std::string("'") + BRIGHTOWL_BIN + "' --driver --open promo --data-dir '" +
+                                (dir_ / "program").string() + "' --settings '" + settings.string() + "' < '" +
+                                commands.string() + "' 2>/dev/null";
+    std::vector<json> answers;
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[1 << 16];
+    while (std::fgets(line, sizeof line, out)) answers.push_back(json::parse(line, nullptr, false));
+    EXPECT_EQ(pclose(out), 0);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["object"]["active"], false) << "open before its pictures";
+    EXPECT_EQ(answers[2]["object"]["active"], true);
+    EXPECT_EQ(server_.requests(pathOf(31)), 1);
 }
 
 TEST(PromoFileName, PlainNamesAreKeptAndOthersMadeSafeAndDistinct) {
