@@ -372,6 +372,45 @@ TEST_F(SdlRedrawTest, APictureDrawnAtTwoSizesIsDrawnAsAFreshStartDrawsIt) {
     EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
+// A picture wholly under an opaque one is left out: no copy of it is made, and the frame is the
+// same as without it. Once the one on top fades or moves, it is drawn again.
+TEST_F(SdlRedrawTest, WhatAnOpaquePictureWhollyCoversIsLeftOut) {
+    auto scene = [](World& w, bool under) {
+        if (under) w.create("under")->add<Sprite>("images/disc", Vec2{6, 4}, 0)->color = {230, 30, 30, 255};
+        w.create("over")->add<Sprite>("images/square", Vec2{8, 5}, 1)->color = {30, 90, 230, 255};
+    };
+    World both, alone;
+    scene(both, true);
+    scene(alone, false);
+    Screen window(kW, kH), only(kW, kH);
+    window.draw(both, Redraw::ChangedAreas);
+    only.draw(alone, Redraw::Whole);
+    EXPECT_EQ(differing(window.pixels(), only.pixels()), 0u);
+    EXPECT_EQ(window.drawer().scaledCopies(), only.drawer().scaledCopies()) << "no copy of what does not show";
+
+    struct Step {
+        const char* what;
+        std::function<void(GameObject& over)> change;
+        bool underShows;
+    };
+    const Step steps[] = {
+        {"faded", [](GameObject& o) { o.get<Sprite>()->color.a = 128; }, true},
+        {"opaque again", [](GameObject& o) { o.get<Sprite>()->color.a = 255; }, false},
+        {"moved aside", [](GameObject& o) { o.position.x = 2; }, true},
+        {"back on top", [](GameObject& o) { o.position.x = 0; }, false},
+    };
+    for (const Step& step : steps) {
+        step.change(*both.find("over"));
+        step.change(*alone.find("over"));
+        EXPECT_TRUE(window.draw(both, Redraw::ChangedAreas)) << step.what;
+        only.draw(alone, Redraw::Whole);
+        EXPECT_EQ(differing(window.pixels(), only.pixels()) > 0, step.underShows) << step.what;
+        Screen fresh(kW, kH);
+        fresh.draw(both, Redraw::Whole);
+        EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
+    }
+}
+
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the
 // whole picture, and the world beside it stays cut off at the picture's edge.
 TEST_F(SdlRedrawTest, ScreenSpaceUiOverTheBarsRedrawsLikeTheWorld) {

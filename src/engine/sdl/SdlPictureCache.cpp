@@ -32,14 +32,42 @@ Color standInColour(const std::string& resource) {
     return palette[h % (sizeof palette / sizeof palette[0])];
 }
 
-SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
+// Whether every pixel of a picture is fully opaque (what is under it never shows).
+bool opaque(const SDL_Surface* s) {
+    if (!s->format->Amask) return s->format->BytesPerPixel >= 3;
+    if (s->format->BytesPerPixel != 4) return false;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, bool* isOpaque = nullptr) {
     if (!s) return nullptr;
+    if (isOpaque) *isOpaque = opaque(s);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
+}
+
+// A picture scaled to fit w x h can come out a pixel wider or taller than asked (1600 x 1.2f is a
+// hair over 1920, rounded up): that sliver is cut, so a picture drawn in its own proportions is
+// rasterised at exactly its drawn size.
+SDL_Surface* withinSize(SDL_Surface* s, int w, int h) {
+    if (!s || (s->w <= w && s->h <= h)) return s;
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, std::min(s->w, w), std::min(s->h, h), 32, s->format->format);
+    if (cut) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, cut, nullptr);
+    }
+    SDL_FreeSurface(s);
+    return cut;
 }
 
 // Coverage-shaded white shape: `alphaAt(x, y)` gives 0..1 for a pixel centre.
@@ -97,10 +125,12 @@ bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     if (!p) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height,
                                                         32, p->width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* t = toTexture(renderer_, s);  // the texture holds its own copy of the pixels
+    bool whole = false;
+    SDL_Texture* t = toTexture(renderer_, s, &whole);  // the texture holds its own copy of the pixels
     if (!t) return false;
     ++loads_;
     e = {t, newTextureId(), 0, 0, false, false};
+    e.opaque = whole;
     return true;
 }
 
@@ -119,21 +149,26 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
     if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
         // fits into w x h keeping the picture's proportions: drawn in its own proportions, the
         // raster is the drawn size itself
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, std::clamp(w, 1, kMaxRaster), std::clamp(h, 1, kMaxRaster));
+        const int fitW = std::clamp(w, 1, kMaxRaster), fitH = std::clamp(h, 1, kMaxRaster);
+        SDL_Surface* s = withinSize(IMG_LoadSizedSVG_RW(rw, fitW, fitH), fitW, fitH);
         SDL_RWclose(rw);
         ++loads_;
-        if (SDL_Texture* t = toTexture(renderer_, s)) {
+        bool whole = false;
+        if (SDL_Texture* t = toTexture(renderer_, s, &whole)) {
             if (e.texture) retired_.push_back(e.texture);
             e = {t, newTextureId(), w, h, true, false};
+            e.opaque = whole;
             return true;
         }
         reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
         return false;
     }
     std::string png = Resources::file(resource, ".png");
-    if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()))) {
+    bool whole = false;
+    if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()), &whole)) {
         ++loads_;
         e = {t, newTextureId(), 0, 0, false, false};
+        e.opaque = whole;
         return true;
     }
     reportMissing(resource, "no " + svg + " or .png");
@@ -156,7 +191,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         if (load(resource, e, pixelsW, pixelsH)) ++regrown_;
     }
     e.lastPlan = plan_;  // after any load, which makes the entry anew
-    if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first};
+    if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first, e.opaque};
     Made s = standIn(standInSize(pixelsW), standInSize(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
 }

@@ -27,6 +27,7 @@ public:
         // A picture of the cache's own: its texture may have been let go (see dropIdleSources)
         // and is made again by source(); null for stand-ins.
         const std::string* resource = nullptr;
+        bool opaque = false;  // every pixel fully opaque
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
@@ -79,6 +80,7 @@ private:
         long lastPlan = 0;
         uint64_t lastSourceUse = 0;  // ms; when the raster itself was last drawn or copied from
         bool idle = false;           // no texture now: let go, made again by source()
+        bool opaque = false;
     };
     bool load(const std::string& resource, Entry& e, int w, int h);
     bool loadFromStore(const std::string& resource, Entry& e);

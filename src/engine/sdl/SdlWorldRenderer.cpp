@@ -148,6 +148,8 @@ void SdlWorldRenderer::plan(uint64_t nowMs) {
         }
         if (pictures_.regrown() == regrown) break;
     }
+    leaveOutCovered();
+    resolveTextures();
     forgetScaled();
     // every copy is made from its raster only once: what no new size needed lately is let go
     if (software_) pictures_.dropIdleSources(nowMs);
@@ -196,8 +198,40 @@ void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Pi
     long drawnPixels = long(copy.dst.w) * copy.dst.h, screen = long(box_.outputWidth()) * box_.outputHeight();
     copy.atSize = software_ && drawnPixels <= kLargestCopy * screen;
     if (software_ && !copy.atSize) onlyWhole_ = true;
-    copy.texture = copy.atSize ? atDrawnSize(copy, pic) : pictures_.source(pic, nowMs_);
-    if (copy.texture) plan_.push_back(copy);
+    copy.opaque = copy.atSize && pic.opaque && copy.a == 255;
+    copy.pic = pic;
+    plan_.push_back(copy);
+}
+
+// What is wholly under an opaque picture never shows: it is left out of the plan, so no copy of
+// it is made or kept (a second background behind the first, a scene under the loading screen).
+void SdlWorldRenderer::leaveOutCovered() {
+    std::vector<std::pair<size_t, SDL_Rect>> covers;  // opaque copies and where they show
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        SDL_Rect reach = clipFor(plan_[i]), shows;
+        if (plan_[i].opaque && SDL_IntersectRect(&plan_[i].dst, &reach, &shows)) covers.emplace_back(i, shows);
+    }
+    if (covers.empty()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        SDL_Rect reach = clipFor(plan_[i]), shows{};
+        SDL_IntersectRect(&plan_[i].dst, &reach, &shows);
+        bool covered = std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+            const SDL_Rect& r = c.second;
+            return c.first > i && shows.x >= r.x && shows.y >= r.y && shows.x + shows.w <= r.x + r.w &&
+                   shows.y + shows.h <= r.y + r.h;
+        });
+        if (!covered) plan_[kept++] = plan_[i];
+    }
+    plan_.resize(kept);
+}
+
+// Each copy's texture, once the plan knows which copies are drawn.
+void SdlWorldRenderer::resolveTextures() {
+    std::erase_if(plan_, [this](Copy& c) {
+        c.texture = c.atSize ? atDrawnSize(c, c.pic) : pictures_.source(c.pic, nowMs_);
+        return c.texture == nullptr;
+    });
 }
 
 // A software copy that scales clips differently from the same copy unclipped, so every picture is

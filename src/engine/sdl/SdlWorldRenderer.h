@@ -84,6 +84,8 @@ private:
         int flip = 0;
         bool onCanvas = false;
         bool atSize = false;             // the texture is the picture scaled (and flipped) to dst
+        bool opaque = false;             // hides whatever is under it
+        SdlPictureCache::Picture pic;    // what the texture is made from
         SDL_Texture* texture = nullptr;  // only valid for the plan being drawn
         auto key() const { return std::tie(order, serial, slot, part); }
         bool operator==(const Copy& o) const {
@@ -101,6 +103,8 @@ private:
     void planBurst(const Item& item);
     void add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color tint, float alpha, int flip);
     SDL_Texture* atDrawnSize(const Copy& c, const SdlPictureCache::Picture& pic);
+    void leaveOutCovered();
+    void resolveTextures();
     SDL_Rect clipFor(const Copy& c) const;
     void changedAreas();
     void paint(const SDL_Rect& area);
