@@ -76,14 +76,23 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, e] : entries_)
         if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
-    for (auto& [k, f] : fonts_)
+    for (TTF_Font* f : faces_)
         if (f) TTF_CloseFont(f);
 }
 
 TTF_Font* SdlTextCache::font(int face, int pixels) {
-    auto [it, fresh] = fonts_.try_emplace({face, pixels}, nullptr);
-    if (fresh) it->second = openFace(face, pixels);
-    return it->second;
+    static_assert(kFaceCount == kFaces);
+    if (!faceTried_[face]) {
+        faceTried_[face] = true;
+        faces_[face] = openFace(face, pixels);
+        faceSize_[face] = pixels;
+    }
+    TTF_Font* f = faces_[face];
+    if (f && faceSize_[face] != pixels) {
+        if (TTF_SetFontSize(f, pixels) != 0) return nullptr;
+        faceSize_[face] = pixels;
+    }
+    return f;
 }
 
 SdlTextCache::Rendered SdlTextCache::get(const std::string& text, int pixels, bool bold, int wrapPixels, bool centred,
@@ -127,12 +136,6 @@ void SdlTextCache::sweep(uint64_t nowMs) {
         if (kv.second.rendered.texture) SDL_DestroyTexture(kv.second.rendered.texture);
         return true;
     });
-    // every window size opens its own font sizes; after some resizing start afresh
-    if (fonts_.size() > 24) {
-        for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        fonts_.clear();
-    }
 }
 
 void SdlTextCache::forgetUndrawn(uint64_t nowMs) {

@@ -45,6 +45,11 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    // One open font a face, set to the size of the text being rendered: a font for every size
+    // drawn held 50 KB each of shaping tables and glyphs.
+    static constexpr int kFaceCount = 4;
+    TTF_Font* faces_[kFaceCount] = {};
+    bool faceTried_[kFaceCount] = {};
+    int faceSize_[kFaceCount] = {};
     uint64_t lastSweep_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -305,10 +308,23 @@ bool SdlWindow::step() {
     // some of that already), or at the idle or minimised rate, waking for input.
     const double now = seconds();
     reportStats(now);
+    if (!drawn) handBackFreedMemory(now);
     bool idle = quietFrames_ >= kQuietFrames;
     double wait = hidden_ ? kHiddenWakeSeconds : idle ? kIdleWakeSeconds : steps_.untilNextStep(now);
     waitUntil(now + wait, idle && !hidden_);
     return !quit_;
+}
+
+// What a scene change or a spoken line freed stays in the heap's free lists, out of reach of the
+// rest of the system; at a quiet turn, at most every few seconds, it is handed back.
+void SdlWindow::handBackFreedMemory(double now) {
+#if defined(__GLIBC__)
+    if (now - lastTrim_ < kTrimEverySeconds) return;
+    lastTrim_ = now;
+    malloc_trim(0);
+#else
+    (void)now;
+#endif
 }
 
 int SdlWindow::run() {

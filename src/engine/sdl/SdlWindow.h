@@ -71,4 +71,7 @@ private:
     long ticks_ = 0, presents_ = 0;
     long long pixelsSent_ = 0;
     double lastStats_ = 0;
+    void handBackFreedMemory(double now);
+    static constexpr double kTrimEverySeconds = 5;
+    double lastTrim_ = 0;
 };

@@ -132,7 +132,7 @@ private:
     long planNumber_ = 0;
     uint64_t nowMs_ = 0;  // the time of the plan being made
     static constexpr long kKeepScaledPlans = 400;              // frames: past the owl's next breath
-    static constexpr long kSpareScaledBytes = 4L << 20;        // kept beyond what is on screen
+    static constexpr long kSpareScaledBytes = 1L << 20;        // kept beyond what is on screen
     // A scene change lets go of what the old scene drew and the new one does not.
     void forgetUndrawn(uint64_t nowMs);
     std::string scene_;  // the scene of the last plan
