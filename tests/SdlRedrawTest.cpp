@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasItem.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/pictures/PictureStore.h"
+#include "engine/pictures/RgbaImage.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -409,6 +411,53 @@ TEST_F(SdlRedrawTest, WhatAnOpaquePictureWhollyCoversIsLeftOut) {
         fresh.draw(both, Redraw::Whole);
         EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
     }
+}
+
+// A small picture shown over the whole screen (a publisher's 640 x 360 background at full screen)
+// is scaled as each area is painted, not kept at its drawn size: redrawn in parts it is still the
+// whole picture, turned and tinted as a copy would be, and no screen-sized copy of it is made.
+TEST_F(SdlRedrawTest, ASmallPictureShownBigIsScaledAreaByAreaAndRedrawsLikeTheWholeOne) {
+    RgbaImage small{16, 9, {}};
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            small.rgba.insert(small.rgba.end(), {Uint8(x * 16), Uint8(y * 28), Uint8(200 - x * 8), 255});
+    auto argb = [&](int x, int y) {
+        const unsigned char* p = &small.rgba[size_t((y * small.width + x) * 4)];
+        return Uint32(0xFF000000u | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]);
+    };
+    World w;
+    const std::string name = w.pictures().add(small);
+    GameObject* back = w.create("back");
+    back->add<Sprite>(name, Vec2{17.78f, 10}, 0);
+    GameObject* mover = w.create("mover");
+    mover->add<Sprite>("images/disc", Vec2{1, 1}, 1)->color = {250, 250, 250, 255};
+    Screen window(kW, kH);
+    window.draw(w, Redraw::ChangedAreas);
+    EXPECT_EQ(window.drawer().scaledCopies(), 0u) << "no copy of it at the screen's size";
+    EXPECT_EQ(window.pixels().front(), argb(0, 0)) << "its corner is its own corner pixel";
+    EXPECT_EQ(window.pixels().back(), argb(15, 8));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"something moves over it", [&] { mover->position = {3.3f, -1.7f}; }},
+        {"and again", [&] { mover->position = {-6.1f, 2.2f}; }},
+        {"tinted", [&] { back->get<Sprite>()->color = {255, 128, 64, 255}; }},
+        {"turned round", [&] { back->scale = {-1, 1}; }},
+        {"faded", [&] { back->get<Sprite>()->color.a = 100; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(window.draw(w, Redraw::ChangedAreas)) << step.what;
+        Screen whole(kW, kH);
+        whole.draw(w, Redraw::Whole);
+        EXPECT_EQ(differing(window.pixels(), whole.pixels()), 0u) << step.what;
+    }
+    back->get<Sprite>()->color = {255, 255, 255, 255};
+    window.draw(w, Redraw::ChangedAreas);
+    EXPECT_EQ(window.pixels().front(), argb(15, 0)) << "turned round, its other corner";
 }
 
 // On a taller window the screen-space UI sits on the bars; redrawn there in parts it is still the

@@ -91,8 +91,7 @@ SDL_Surface* paint(int w, int h, F alphaAt) {
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlPictureCache::~SdlPictureCache() {
-    for (auto& [name, e] : pictures_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [name, e] : pictures_) letGo(e);
     for (auto& [size, t] : standIns_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     if (disc_.texture) SDL_DestroyTexture(disc_.texture);
@@ -112,7 +111,7 @@ void SdlPictureCache::setStore(const PictureStore* store) {
     // each level screen makes its promo pictures anew: the old ones' textures must not pile up
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (PictureStore::isStoreName(it->first) && !store->find(it->first)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            letGo(it->second);
             it = pictures_.erase(it);
         } else {
             ++it;
@@ -131,6 +130,7 @@ bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     ++loads_;
     e = {t, newTextureId(), 0, 0, false, false};
     e.opaque = whole;
+    SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
     return true;
 }
 
@@ -140,6 +140,8 @@ bool SdlPictureCache::available(const std::string& resource) const {
 }
 
 bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) {
+    if (e.surface) SDL_FreeSurface(e.surface);  // the pixels of the raster being replaced
+    e.surface = nullptr;
     if (PictureStore::isStoreName(resource)) {
         if (loadFromStore(resource, e)) return true;
         reportMissing(resource, "not made yet");
@@ -158,6 +160,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
             if (e.texture) retired_.push_back(e.texture);
             e = {t, newTextureId(), w, h, true, false};
             e.opaque = whole;
+            SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
             return true;
         }
         reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
@@ -169,6 +172,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
         ++loads_;
         e = {t, newTextureId(), 0, 0, false, false};
         e.opaque = whole;
+        SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
         return true;
     }
     reportMissing(resource, "no " + svg + " or .png");
@@ -191,7 +195,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
         if (load(resource, e, pixelsW, pixelsH)) ++regrown_;
     }
     e.lastPlan = plan_;  // after any load, which makes the entry anew
-    if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first, e.opaque};
+    if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first, e.opaque, e.width, e.height};
     Made s = standIn(standInSize(pixelsW), standInSize(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
 }
@@ -202,9 +206,16 @@ void SdlPictureCache::forgetUndrawn() {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        letGo(it->second);
         it = pictures_.erase(it);
     }
+}
+
+void SdlPictureCache::letGo(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.texture = nullptr;
+    e.surface = nullptr;
 }
 
 SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
@@ -231,6 +242,43 @@ void SdlPictureCache::dropIdleSources(uint64_t nowMs) {
         e.texture = nullptr;
         e.idle = true;
     }
+    for (auto& [resource, e] : pictures_)
+        if (e.surface && nowMs >= e.lastSurfaceUse + kKeepSourceMs) {
+            SDL_FreeSurface(e.surface);
+            e.surface = nullptr;
+        }
+}
+
+const SDL_Surface* SdlPictureCache::pixels(const Picture& picture, uint64_t nowMs) {
+    if (!picture.resource) return nullptr;
+    auto it = pictures_.find(*picture.resource);
+    if (it == pictures_.end() || it->second.missing) return nullptr;
+    Entry& e = it->second;
+    if (!e.surface) e.surface = readPixels(it->first, e);
+    e.lastSurfaceUse = nowMs;
+    return e.surface;
+}
+
+// The picture's pixels as its texture holds them: the same rasterisation, file or store picture.
+SDL_Surface* SdlPictureCache::readPixels(const std::string& resource, const Entry& e) {
+    SDL_Surface* s = nullptr;
+    if (PictureStore::isStoreName(resource)) {
+        if (const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr)
+            s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height, 32,
+                                                   p->width * 4, SDL_PIXELFORMAT_RGBA32);
+    } else if (e.vector) {
+        if (SDL_RWops* rw = SDL_RWFromFile(Resources::file(resource, ".svg").c_str(), "rb")) {
+            const int fitW = std::clamp(e.rasterW, 1, kMaxRaster), fitH = std::clamp(e.rasterH, 1, kMaxRaster);
+            s = withinSize(IMG_LoadSizedSVG_RW(rw, fitW, fitH), fitW, fitH);
+            SDL_RWclose(rw);
+        }
+    } else {
+        s = IMG_Load(Resources::file(resource, ".png").c_str());
+    }
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
 }
 
 bool SdlPictureCache::holdsRaster(const std::string& resource) const {

@@ -11,6 +11,7 @@
 class PictureStore;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 // Pictures by resource path as textures of one renderer. An SVG is rasterised at the size it is
 // first drawn, so a picture at rest is its own drawn-size copy; it is made again only when shown
@@ -28,6 +29,7 @@ public:
         // and is made again by source(); null for stand-ins.
         const std::string* resource = nullptr;
         bool opaque = false;  // every pixel fully opaque
+        int width = 0, height = 0;  // of the texture: the picture's own pixels
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
@@ -56,6 +58,9 @@ public:
     // size is wanted (a button pressed, a picture shown bigger).
     SDL_Texture* source(const Picture& picture, uint64_t nowMs);
     void dropIdleSources(uint64_t nowMs);
+    // The same pixels as source()'s texture, in ARGB8888 to read: for pictures drawn much bigger
+    // than they are, scaled area by area as they are painted instead of kept at their drawn size.
+    const SDL_Surface* pixels(const Picture& picture, uint64_t nowMs);
     bool holdsRaster(const std::string& resource) const;
     static constexpr uint64_t kKeepSourceMs = 2000;
 
@@ -81,7 +86,12 @@ private:
         uint64_t lastSourceUse = 0;  // ms; when the raster itself was last drawn or copied from
         bool idle = false;           // no texture now: let go, made again by source()
         bool opaque = false;
+        int width = 0, height = 0;   // the texture's
+        SDL_Surface* surface = nullptr;  // pixels(), while they are used
+        uint64_t lastSurfaceUse = 0;
     };
+    void letGo(Entry& e);
+    SDL_Surface* readPixels(const std::string& resource, const Entry& e);
     bool load(const std::string& resource, Entry& e, int w, int h);
     bool loadFromStore(const std::string& resource, Entry& e);
     bool available(const std::string& resource) const;

@@ -43,7 +43,8 @@ int flipFor(Vec2 scale) {
 SDL_Rect whole(SDL_FRect r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
 }  // namespace
 
-SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {
+SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer), byArea_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -198,6 +199,8 @@ void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Pi
     long drawnPixels = long(copy.dst.w) * copy.dst.h, screen = long(box_.outputWidth()) * box_.outputHeight();
     copy.atSize = software_ && drawnPixels <= kLargestCopy * screen;
     if (software_ && !copy.atSize) onlyWhole_ = true;
+    copy.byArea = copy.atSize && pic.resource && drawnPixels * kByAreaShareOfScreen >= screen &&
+                  drawnPixels > kByAreaGrowth * long(pic.width) * pic.height;
     copy.opaque = copy.atSize && pic.opaque && copy.a == 255;
     copy.pic = pic;
     plan_.push_back(copy);
@@ -229,6 +232,7 @@ void SdlWorldRenderer::leaveOutCovered() {
 // Each copy's texture, once the plan knows which copies are drawn.
 void SdlWorldRenderer::resolveTextures() {
     std::erase_if(plan_, [this](Copy& c) {
+        if (c.byArea) return (c.pixels = pictures_.pixels(c.pic, nowMs_)) == nullptr;
         c.texture = c.atSize ? atDrawnSize(c, c.pic) : pictures_.source(c.pic, nowMs_);
         return c.texture == nullptr;
     });
@@ -391,6 +395,10 @@ void SdlWorldRenderer::paint(const SDL_Rect& area) {
         if (c.onCanvas != canvasClip) {
             canvasClip = c.onCanvas;
             SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        if (c.byArea) {
+            byArea_.paint(c.pixels, c.dst, c.flip, clip, {c.r, c.g, c.b, c.a});
+            continue;
         }
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/SdlAreaPainter.h"
 #include "engine/sdl/SdlLetterbox.h"
 #include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -59,6 +60,10 @@ public:
     static constexpr size_t kMostAreas = 12;
     // Software: a picture drawn bigger than this many screens is not copied at its drawn size.
     static constexpr long kLargestCopy = 4;
+    // Software: a picture drawn over at least this share of the screen and more than twice its own
+    // pixels is scaled as it is painted, not kept at its drawn size.
+    static constexpr long kByAreaShareOfScreen = 8;  // one eighth
+    static constexpr long kByAreaGrowth = 2;
 
 private:
     struct Item {
@@ -85,8 +90,10 @@ private:
         bool onCanvas = false;
         bool atSize = false;             // the texture is the picture scaled (and flipped) to dst
         bool opaque = false;             // hides whatever is under it
+        bool byArea = false;             // scaled up from `pixels` as each area is painted
         SdlPictureCache::Picture pic;    // what the texture is made from
         SDL_Texture* texture = nullptr;  // only valid for the plan being drawn
+        const SDL_Surface* pixels = nullptr;  // likewise
         auto key() const { return std::tie(order, serial, slot, part); }
         bool operator==(const Copy& o) const {
             return key() == o.key() && picture == o.picture && SDL_RectEquals(&dst, &o.dst) && r == o.r && g == o.g &&
@@ -114,6 +121,7 @@ private:
     SdlLetterbox box_{1, 1};
     SdlPictureCache pictures_;
     SdlTextCache texts_;
+    SdlAreaPainter byArea_;
     std::vector<Item> items_;
     std::unordered_map<const std::type_info*, unsigned> kinds_;
     std::vector<Copy> plan_, drawn_;  // this frame's plan, and the one on the output
