@@ -22,13 +22,13 @@ Tap tapFor(int i, int out, int in, bool mirrored) {
     return {first, second, int(std::lround((at - first) * 256))};
 }
 
+// (a * (256 - w) + b * w + 128) / 256 in each of the four channels, two channels at a time.
 Uint32 mix(Uint32 a, Uint32 b, int w) {
-    Uint32 out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        int ca = int((a >> shift) & 0xFF), cb = int((b >> shift) & 0xFF);
-        out |= Uint32((ca * (256 - w) + cb * w + 128) >> 8) << shift;
-    }
-    return out;
+    if (w == 0) return a;
+    const Uint32 v = Uint32(w), u = 256 - v;
+    Uint32 redBlue = (((a & 0xFF00FFu) * u + (b & 0xFF00FFu) * v + 0x800080u) >> 8) & 0xFF00FFu;
+    Uint32 alphaGreen = ((((a >> 8) & 0xFF00FFu) * u + ((b >> 8) & 0xFF00FFu) * v + 0x800080u)) & 0xFF00FF00u;
+    return redBlue | alphaGreen;
 }
 }  // namespace
 
@@ -41,11 +41,11 @@ bool SdlAreaPainter::scratchFor(int width) {
     if (scratch_) SDL_DestroyTexture(scratch_);
     scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, kBandRows);
     scratchWidth_ = scratch_ ? width : 0;
-    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     return scratch_ != nullptr;
 }
 
-void SdlAreaPainter::paint(const SDL_Surface* source, const SDL_Rect& dst, int flip, const SDL_Rect& part, Tint tint) {
+void SdlAreaPainter::paint(const SDL_Surface* source, const SDL_Rect& dst, int flip, const SDL_Rect& part, Tint tint,
+                           bool opaque) {
     SDL_Rect inside;
     if (!source || source->w < 1 || source->h < 1 || !SDL_IntersectRect(&dst, &part, &inside)) return;
     if (!scratchFor(inside.w)) return;
@@ -54,6 +54,18 @@ void SdlAreaPainter::paint(const SDL_Surface* source, const SDL_Rect& dst, int f
         columns[size_t(x)] = tapFor(inside.x - dst.x + x, dst.w, source->w, flip & SDL_FLIP_HORIZONTAL);
     SDL_SetTextureColorMod(scratch_, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(scratch_, tint.a);
+    // an opaque band blended is the band itself: copied, the same pixels sooner
+    SDL_SetTextureBlendMode(scratch_, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // each source row is scaled across once, and kept while the output rows below still mix it
+    std::vector<Uint32> upper(size_t(inside.w)), lower(size_t(inside.w));
+    int upperRow = -1, lowerRow = -1;
+    auto across = [&](int r, std::vector<Uint32>& into) {
+        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + r * source->pitch);
+        for (int x = 0; x < inside.w; ++x) {
+            const Tap& c = columns[size_t(x)];
+            into[size_t(x)] = mix(line[c.first], line[c.second], c.weight);
+        }
+    };
     for (int top = 0; top < inside.h; top += kBandRows) {
         const int rows = std::min(kBandRows, inside.h - top);
         void* pixels = nullptr;
@@ -62,16 +74,21 @@ void SdlAreaPainter::paint(const SDL_Surface* source, const SDL_Rect& dst, int f
         if (SDL_LockTexture(scratch_, &band, &pixels, &pitch) != 0) return;
         for (int y = 0; y < rows; ++y) {
             Tap row = tapFor(inside.y - dst.y + top + y, dst.h, source->h, flip & SDL_FLIP_VERTICAL);
-            auto line = [&](int r) {
-                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + r * source->pitch);
-            };
-            const Uint32 *upper = line(row.first), *lower = line(row.second);
-            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            for (int x = 0; x < inside.w; ++x) {
-                const Tap& c = columns[size_t(x)];
-                out[x] = mix(mix(upper[c.first], upper[c.second], c.weight), mix(lower[c.first], lower[c.second], c.weight),
-                             row.weight);
+            if (row.first != upperRow) {
+                if (row.first == lowerRow) {
+                    std::swap(upper, lower);
+                    std::swap(upperRow, lowerRow);
+                } else {
+                    across(row.first, upper);
+                    upperRow = row.first;
+                }
             }
+            if (row.second != lowerRow) {
+                across(row.second, lower);
+                lowerRow = row.second;
+            }
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            for (int x = 0; x < inside.w; ++x) out[x] = mix(upper[size_t(x)], lower[size_t(x)], row.weight);
         }
         SDL_UnlockTexture(scratch_);
         SDL_Rect to{inside.x, inside.y + top, inside.w, rows};

@@ -22,7 +22,8 @@ public:
     };
     // `source` (ARGB8888) scaled to `dst`, flipped by `flip` (SDL_RendererFlip bits); only the
     // pixels of `dst` inside `part` are painted, blended as a texture copy with `tint` would be.
-    void paint(const SDL_Surface* source, const SDL_Rect& dst, int flip, const SDL_Rect& part, Tint tint);
+    // `opaque`: every pixel of `source` is.
+    void paint(const SDL_Surface* source, const SDL_Rect& dst, int flip, const SDL_Rect& part, Tint tint, bool opaque);
 
     static constexpr int kBandRows = 64;
 

@@ -397,7 +397,7 @@ void SdlWorldRenderer::paint(const SDL_Rect& area) {
             SDL_RenderSetClipRect(renderer_, &clip);
         }
         if (c.byArea) {
-            byArea_.paint(c.pixels, c.dst, c.flip, clip, {c.r, c.g, c.b, c.a});
+            byArea_.paint(c.pixels, c.dst, c.flip, clip, {c.r, c.g, c.b, c.a}, c.pic.opaque);
             continue;
         }
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
