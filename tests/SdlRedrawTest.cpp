@@ -302,9 +302,8 @@ TEST_F(SdlRedrawTest, ASceneChangeLetsGoOfWhatOnlyTheOldSceneDrew) {
     EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
-// Drawn by software, a picture at rest is its raster, at its drawn size. Drawn at another size it
-// is a copy, and the raster behind the copy is let go once no new size has needed it for a
-// while, then made again, the same, when one does.
+// Drawn by software, a picture is a copy at its drawn size; the raster it is copied from is let
+// go once no new size has needed it for a while, and made again, the same, when one does.
 TEST_F(SdlRedrawTest, ARasterOnlyCopiedFromIsLetGoAndMadeAgainTheSame) {
     World w;
     auto* disc = w.create("disc")->add<Sprite>("images/disc", Vec2{3, 3});
@@ -325,53 +324,33 @@ TEST_F(SdlRedrawTest, ARasterOnlyCopiedFromIsLetGoAndMadeAgainTheSame) {
 
     struct Step {
         Vec2 scale;
-        int rasterised;   // times the picture is rasterised for it
-        bool rasterKept;  // drawn as it is, the raster stays
-        bool asFresh;     // drawn as a renderer that never drew it before draws it
+        int rasterised;  // times the picture is rasterised for it
+        bool bigger;     // rasterised bigger than before
         const char* what;
     };
     const Step steps[] = {
-        {{0.8f, 0.8f}, 0, false, true, "the size it had: its copy, no raster needed"},
-        {{0.7f, 0.7f}, 1, false, true, "pressed: a new copy, from the raster made again"},
-        {{-0.8f, 0.8f}, 1, false, true, "turned round"},
-        {{1, 1}, 1, true, true, "at its own size the raster is what is drawn"},
-        {{1.1f, 1.1f}, 0, false, false, "a bounce just past its size: a copy of the raster, not a second rasterisation"},
-        {{1.5f, 1.5f}, 1, true, true, "shown clearly bigger: rasterised at that size"},
+        {{0.8f, 0.8f}, 0, false, "the size it had: its copy, no raster needed"},
+        {{0.7f, 0.7f}, 1, false, "pressed: a new copy, from the raster made again"},
+        {{-0.8f, 0.8f}, 1, false, "turned round"},
+        {{1.1f, 1.1f}, 1, false, "a bounce just past its size: made again as it was"},
+        {{1.5f, 1.5f}, 1, true, "shown bigger than ever: rasterised bigger"},
     };
     uint64_t now = later + 2;
     for (const Step& step : steps) {
         object->scale = step.scale;
         const int loads = pictures.loads();
+        const long regrown = pictures.regrown();
         drawer.draw(w, now, Redraw::ChangedAreas);
         EXPECT_EQ(pictures.loads(), loads + step.rasterised) << step.what;
-        if (step.asFresh) {
-            Screen fresh(kW, kH);
-            fresh.draw(w, Redraw::Whole);
-            EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
-        }
+        EXPECT_EQ(pictures.regrown(), regrown + (step.bigger ? 1 : 0)) << step.what;
+        Screen fresh(kW, kH);
+        fresh.draw(w, Redraw::Whole);
+        EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u) << step.what;
         now += later + 1;
         drawer.draw(w, now, Redraw::ChangedAreas);  // nothing changed for a while
-        EXPECT_EQ(pictures.holdsRaster("images/disc"), step.rasterKept) << step.what;
+        EXPECT_FALSE(pictures.holdsRaster("images/disc")) << step.what;
         ++now;
     }
-}
-
-// A picture drawn at two sizes in one frame is drawn from one raster, the bigger, whichever
-// was planned first: the frame does not depend on what came before it.
-TEST_F(SdlRedrawTest, APictureDrawnAtTwoSizesIsDrawnAsAFreshStartDrawsIt) {
-    World w;
-    w.create("small")->add<Sprite>("images/disc", Vec2{0.5f, 0.5f}, 1);
-    GameObject* big = w.create("big");
-    big->add<Sprite>("images/disc", Vec2{2, 2}, 2);
-    big->setActive(false);
-    Screen window(kW, kH);
-    window.draw(w, Redraw::ChangedAreas);
-    big->setActive(true);
-    window.draw(w, Redraw::ChangedAreas);
-    EXPECT_FALSE(window.draw(w, Redraw::ChangedAreas)) << "nothing changed: the next frame is the same";
-    Screen fresh(kW, kH);
-    fresh.draw(w, Redraw::Whole);
-    EXPECT_EQ(differing(window.pixels(), fresh.pixels()), 0u);
 }
 
 // A picture wholly under an opaque one is left out: no copy of it is made, and the frame is the
@@ -433,7 +412,7 @@ TEST_F(SdlRedrawTest, ASmallPictureShownBigIsScaledAreaByAreaAndRedrawsLikeTheWh
     mover->add<Sprite>("images/disc", Vec2{1, 1}, 1)->color = {250, 250, 250, 255};
     Screen window(kW, kH);
     window.draw(w, Redraw::ChangedAreas);
-    EXPECT_EQ(window.drawer().scaledCopies(), 0u) << "no copy of it at the screen's size";
+    EXPECT_LT(window.drawer().scaledCopyBytes(), long(kW) * kH) << "no copy of it at the screen's size";
     EXPECT_EQ(window.pixels().front(), argb(0, 0)) << "its corner is its own corner pixel";
     EXPECT_EQ(window.pixels().back(), argb(15, 8));
 

@@ -13,10 +13,8 @@
 #include "engine/sdl/SdlTextureId.h"
 
 namespace {
+constexpr int kBucketStep = 64;
 constexpr int kMaxRaster = 2048;
-constexpr int kStandInStep = 64;  // stand-ins come in a few sizes, not one for every size drawn
-
-int standInSize(int pixels) { return (std::max(pixels, 1) + kStandInStep - 1) / kStandInStep * kStandInStep; }
 
 // Log each missing picture once per run, however many renderers draw it.
 void reportMissing(const std::string& resource, const std::string& why) {
@@ -56,20 +54,6 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, bool* isOpaque = nullptr
     return t;
 }
 
-// A picture scaled to fit w x h can come out a pixel wider or taller than asked (1600 x 1.2f is a
-// hair over 1920, rounded up): that sliver is cut, so a picture drawn in its own proportions is
-// rasterised at exactly its drawn size.
-SDL_Surface* withinSize(SDL_Surface* s, int w, int h) {
-    if (!s || (s->w <= w && s->h <= h)) return s;
-    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, std::min(s->w, w), std::min(s->h, h), 32, s->format->format);
-    if (cut) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, cut, nullptr);
-    }
-    SDL_FreeSurface(s);
-    return cut;
-}
-
 // Coverage-shaded white shape: `alphaAt(x, y)` gives 0..1 for a pixel centre.
 template <class F>
 SDL_Surface* paint(int w, int h, F alphaAt) {
@@ -103,6 +87,11 @@ void SdlPictureCache::releaseRetired() {
     retired_.clear();
 }
 
+int SdlPictureCache::bucket(int pixels) {
+    int b = (std::max(pixels, 1) + kBucketStep - 1) / kBucketStep * kBucketStep;
+    return std::min(b, kMaxRaster);
+}
+
 void SdlPictureCache::setStore(const PictureStore* store) {
     bool unchanged = store == store_ && store && store->releases() == storeReleases_;
     store_ = store;
@@ -128,7 +117,7 @@ bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
     SDL_Texture* t = toTexture(renderer_, s, &whole);  // the texture holds its own copy of the pixels
     if (!t) return false;
     ++loads_;
-    e = {t, newTextureId(), 0, 0, false, false};
+    e = {t, newTextureId(), 0, false, false};
     e.opaque = whole;
     SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
     return true;
@@ -139,7 +128,7 @@ bool SdlPictureCache::available(const std::string& resource) const {
     return Resources::exists(resource, ".svg") || Resources::exists(resource, ".png");
 }
 
-bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) {
+bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
     if (e.surface) SDL_FreeSurface(e.surface);  // the pixels of the raster being replaced
     e.surface = nullptr;
     if (PictureStore::isStoreName(resource)) {
@@ -149,16 +138,14 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
     }
     std::string svg = Resources::file(resource, ".svg");
     if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-        // fits into w x h keeping the picture's proportions: drawn in its own proportions, the
-        // raster is the drawn size itself
-        const int fitW = std::clamp(w, 1, kMaxRaster), fitH = std::clamp(h, 1, kMaxRaster);
-        SDL_Surface* s = withinSize(IMG_LoadSizedSVG_RW(rw, fitW, fitH), fitW, fitH);
+        // fits the long side into size x size, keeping the picture's proportions
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
         SDL_RWclose(rw);
         ++loads_;
         bool whole = false;
         if (SDL_Texture* t = toTexture(renderer_, s, &whole)) {
             if (e.texture) retired_.push_back(e.texture);
-            e = {t, newTextureId(), w, h, true, false};
+            e = {t, newTextureId(), size, true, false};
             e.opaque = whole;
             SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
             return true;
@@ -170,7 +157,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
     bool whole = false;
     if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()), &whole)) {
         ++loads_;
-        e = {t, newTextureId(), 0, 0, false, false};
+        e = {t, newTextureId(), 0, false, false};
         e.opaque = whole;
         SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
         return true;
@@ -180,23 +167,21 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int w, int h) 
 }
 
 SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int pixelsW, int pixelsH) {
-    pixelsW = std::max(pixelsW, 1);
-    pixelsH = std::max(pixelsH, 1);
+    int want = bucket(std::max(pixelsW, pixelsH));
     auto [it, fresh] = pictures_.try_emplace(resource);
     Entry& e = it->second;
     if (fresh) {
-        if (!load(resource, e, pixelsW, pixelsH)) e.missing = true;
+        if (!load(resource, e, want)) e.missing = true;
     } else if (e.missing && available(resource)) {
         // it has appeared since (a file written, a picture made): no stand-in for the rest of the run
-        if (load(resource, e, pixelsW, pixelsH)) e.missing = false;
-    } else if (e.vector && (float(pixelsW) > float(e.rasterW) * kGrowBeforeRedo ||
-                            float(pixelsH) > float(e.rasterH) * kGrowBeforeRedo)) {
-        // shown clearly bigger than it was made for: rasterise again rather than blur
-        if (load(resource, e, pixelsW, pixelsH)) ++regrown_;
+        if (load(resource, e, want)) e.missing = false;
+    } else if (e.vector && want > e.rasterSize) {
+        // shown bigger than ever before: rasterise again rather than blur; never shrinks back
+        if (load(resource, e, want)) ++regrown_;
     }
     e.lastPlan = plan_;  // after any load, which makes the entry anew
     if (!e.missing) return {e.texture, Color{}, false, e.id, &it->first, e.opaque, e.width, e.height};
-    Made s = standIn(standInSize(pixelsW), standInSize(pixelsH));
+    Made s = standIn(bucket(pixelsW), bucket(pixelsH));
     return {s.texture, standInColour(resource), true, s.id};
 }
 
@@ -223,11 +208,13 @@ SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
     auto it = pictures_.find(*picture.resource);
     if (it == pictures_.end() || it->second.missing) return picture.texture;
     Entry& e = it->second;
+    // rasterised bigger since this copy was planned: its own texture, kept until the frame is drawn
+    if (e.id != picture.id) return picture.texture;
     if (e.idle) {
         // the same file or store picture at the same size gives the same pixels: its old id, and
         // the copies already made from it, stay good
         Entry kept = e;
-        if (!load(*picture.resource, e, kept.rasterW, kept.rasterH)) return nullptr;
+        if (!load(*picture.resource, e, kept.rasterSize)) return nullptr;
         e.id = kept.id;
         e.lastPlan = kept.lastPlan;
     }
@@ -254,6 +241,7 @@ const SDL_Surface* SdlPictureCache::pixels(const Picture& picture, uint64_t nowM
     auto it = pictures_.find(*picture.resource);
     if (it == pictures_.end() || it->second.missing) return nullptr;
     Entry& e = it->second;
+    if (e.id != picture.id) return nullptr;  // rasterised again since: drawn from the new one next frame
     if (!e.surface) e.surface = readPixels(it->first, e);
     e.lastSurfaceUse = nowMs;
     return e.surface;
@@ -268,8 +256,7 @@ SDL_Surface* SdlPictureCache::readPixels(const std::string& resource, const Entr
                                                    p->width * 4, SDL_PIXELFORMAT_RGBA32);
     } else if (e.vector) {
         if (SDL_RWops* rw = SDL_RWFromFile(Resources::file(resource, ".svg").c_str(), "rb")) {
-            const int fitW = std::clamp(e.rasterW, 1, kMaxRaster), fitH = std::clamp(e.rasterH, 1, kMaxRaster);
-            s = withinSize(IMG_LoadSizedSVG_RW(rw, fitW, fitH), fitW, fitH);
+            s = IMG_LoadSizedSVG_RW(rw, e.rasterSize, e.rasterSize);
             SDL_RWclose(rw);
         }
     } else {

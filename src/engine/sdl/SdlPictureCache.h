@@ -13,11 +13,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
-// Pictures by resource path as textures of one renderer. An SVG is rasterised at the size it is
-// first drawn, so a picture at rest is its own drawn-size copy; it is made again only when shown
-// clearly bigger (a press or a bounce just past its size is not worth a second rasterisation). A
-// picture that is not there yet is drawn as a soft rounded stand-in in a colour of its own, and
-// loaded as soon as it appears.
+// Pictures by resource path as textures of one renderer. SVGs are rasterised at the size they are
+// drawn, rounded up to a bucket so a scale tween does not rasterise every frame; a picture that is
+// not there yet is drawn as a soft rounded stand-in in a colour of its own, and loaded as soon as
+// it appears.
 class SdlPictureCache {
 public:
     struct Picture {
@@ -37,7 +36,7 @@ public:
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
-    // A texture good for drawing `resource` `pixelsW` x `pixelsH` on screen.
+    // A texture good for drawing `resource` about `pixelsW` x `pixelsH` on screen.
     Picture get(const std::string& resource, int pixelsW, int pixelsH);
     // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
     // Textures of pictures released from it are let go.
@@ -45,8 +44,8 @@ public:
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();
 
-    // Rasterised again only when wanted more than this much bigger than it was rasterised for.
-    static constexpr float kGrowBeforeRedo = 1.25f;
+    // The long side a picture is rasterised at when it is wanted `pixels` big.
+    static int bucket(int pixels);
 
     // A picture rasterised again keeps its old texture until this is called: a frame's plan may
     // still hold it. Call it once the frame is drawn.
@@ -79,7 +78,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t id = 0;
-        int rasterW = 0, rasterH = 0;  // the size an SVG was rasterised for; 0 for bitmaps
+        int rasterSize = 0;  // long side the SVG was rasterised at; 0 for bitmaps
         bool vector = false;
         bool missing = false;
         long lastPlan = 0;
@@ -92,7 +91,7 @@ private:
     };
     void letGo(Entry& e);
     SDL_Surface* readPixels(const std::string& resource, const Entry& e);
-    bool load(const std::string& resource, Entry& e, int w, int h);
+    bool load(const std::string& resource, Entry& e, int size);
     bool loadFromStore(const std::string& resource, Entry& e);
     bool available(const std::string& resource) const;
     struct Made {

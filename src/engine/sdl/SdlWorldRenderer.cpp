@@ -134,20 +134,13 @@ void SdlWorldRenderer::collect(const World& world) {
 void SdlWorldRenderer::plan(uint64_t nowMs) {
     nowMs_ = nowMs;
     ++planNumber_;
-    // A picture drawn at several sizes may be rasterised bigger part way through: the copies
-    // planned before from its smaller raster are planned again from the bigger one, so the frame
-    // is the one a fresh start would draw.
-    for (int pass = 0; pass < 2; ++pass) {
-        const long regrown = pictures_.regrown();
-        plan_.clear();
-        onlyWhole_ = false;
-        pictures_.beginPlan();
-        for (const Item& item : items_) {
-            if (item.sprite) planSprite(item);
-            else if (item.text) planText(item, nowMs);
-            else if (item.burst) planBurst(item);
-        }
-        if (pictures_.regrown() == regrown) break;
+    plan_.clear();
+    onlyWhole_ = false;
+    pictures_.beginPlan();
+    for (const Item& item : items_) {
+        if (item.sprite) planSprite(item);
+        else if (item.text) planText(item, nowMs);
+        else if (item.burst) planBurst(item);
     }
     leaveOutCovered();
     resolveTextures();
@@ -278,10 +271,9 @@ void SdlWorldRenderer::planSprite(const Item& item) {
     float ppu = box_.pixelsPerUnit();
     float w = std::abs(s.size.x * item.scale.x) * ppu, h = std::abs(s.size.y * item.scale.y) * ppu;
     if (w < 0.5f || h < 0.5f || s.color.a == 0) return;
-    // rasterised at its own size at least, so growing from nothing does not rasterise every step;
-    // in whole pixels as the copy is placed, so at rest the raster is the copy
-    int rw = int(std::max(w, std::abs(s.size.x) * ppu));
-    int rh = int(std::max(h, std::abs(s.size.y) * ppu));
+    // rasterised at its own size at least, so growing from nothing does not rasterise every step
+    int rw = int(std::ceil(std::max(w, std::abs(s.size.x) * ppu)));
+    int rh = int(std::ceil(std::max(h, std::abs(s.size.y) * ppu)));
     auto pic = pictures_.get(s.image, rw, rh);
     Vec2 c = box_.toPixels(item.position);
     add(item, 0, pic, {c.x - w / 2, c.y - h / 2, w, h}, s.color, item.alpha, flipFor(item.scale));

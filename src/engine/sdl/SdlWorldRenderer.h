@@ -53,6 +53,11 @@ public:
     SdlPictureCache& pictures() { return pictures_; }
     SdlTextCache& texts() { return texts_; }
     size_t scaledCopies() const { return scaled_.size(); }
+    long scaledCopyBytes() const {
+        long bytes = 0;
+        for (const auto& [key, s] : scaled_) bytes += s.bytes;
+        return bytes;
+    }
 
     // How much a held button shrinks.
     static constexpr float kHeldScale = 0.93f;
