@@ -1,14 +1,15 @@
 #include "engine/sdl/FliteSynthesizer.h"
 
+#include <dlfcn.h>
 #include <flite/flite.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 
-extern "C" cst_voice* register_cmu_us_slt(const char* voxdir);
 
 namespace {
 // As tools/make_voices.sh makes the recorded clips: the "slt" voice slowed by 1.15, silence
@@ -23,10 +24,22 @@ std::mutex& voiceMutex() {
     return m;
 }
 
+// The voice's own library, opened on the first line spoken (see CMakeLists.txt).
+cst_voice* registerVoice() {
+    using Register = cst_voice* (*)(const char* voxdir);
+    void* library = dlopen("libflite_cmu_us_slt.so.1", RTLD_NOW | RTLD_LOCAL);
+    auto* reg = library ? reinterpret_cast<Register>(dlsym(library, "register_cmu_us_slt")) : nullptr;
+    if (!reg) {
+        std::fprintf(stderr, "no voice to speak with: %s\n", dlerror());
+        return nullptr;
+    }
+    return reg(nullptr);
+}
+
 cst_voice* voice() {
     static cst_voice* v = [] {
         flite_init();
-        cst_voice* loaded = register_cmu_us_slt(nullptr);
+        cst_voice* loaded = registerVoice();
         if (loaded) flite_feat_set_float(loaded->features, "duration_stretch", kStretch);
         return loaded;
     }();

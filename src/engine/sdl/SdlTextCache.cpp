@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,28 +25,28 @@ constexpr FaceFile kFaceFiles[kFaces] = {
     {"fonts/DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
 };
 
-// Font files are read once; every size opens from memory.
-const std::vector<char>& faceData(int face) {
-    static std::vector<char> data[kFaces];
+// The first of a face's files that is there: opened from the file, FreeType reads what it needs
+// of it as glyphs are drawn instead of holding the whole file.
+const std::string& facePath(int face) {
+    static std::string path[kFaces];
     static bool tried[kFaces] = {};
     if (!tried[face]) {
         tried[face] = true;
-        for (const std::string& path : {Resources::file(kFaceFiles[face].resource, ".ttf"), std::string(kFaceFiles[face].system)}) {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) continue;
-            data[face].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (!data[face].empty()) break;
-        }
-        if (data[face].empty()) Log::line(std::string("font not found: ") + kFaceFiles[face].system);
+        for (const std::string& p : {Resources::file(kFaceFiles[face].resource, ".ttf"), std::string(kFaceFiles[face].system)})
+            if (std::ifstream file{p, std::ios::binary | std::ios::ate}; file && file.tellg() > 0) {
+                path[face] = p;
+                break;
+            }
+        if (path[face].empty()) Log::line(std::string("font not found: ") + kFaceFiles[face].system);
     }
-    return data[face];
+    return path[face];
 }
 
 TTF_Font* openFace(int face, int pixels) {
-    const auto& bytes = faceData(face);
-    if (bytes.empty()) return nullptr;
+    const std::string& path = facePath(face);
+    if (path.empty()) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, pixels);
+    return TTF_OpenFont(path.c_str(), pixels);
 }
 
 std::vector<Uint32> codepoints(const std::string& s) {
