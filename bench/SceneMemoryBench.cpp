@@ -42,7 +42,6 @@ std::vector<Scene> scenes() {
 struct Job {
     std::vector<std::string> argv;
     long rssKb = -1;
-    std::string home;  // its own, when programs started together would share a settings file
 };
 
 // Runs the jobs kAtOnce at a time and reads each one's resident memory kSettleSeconds after its
@@ -52,9 +51,7 @@ void runAll(std::vector<Job>& jobs, const std::string& display, const std::strin
         std::vector<std::unique_ptr<bench::Process>> running;
         size_t last = std::min(jobs.size(), first + kAtOnce);
         for (size_t i = first; i < last; ++i)
-            running.push_back(jobs[i].argv.empty() ? nullptr
-                                                   : std::make_unique<bench::Process>(
-                                                         jobs[i].argv, display, jobs[i].home.empty() ? home : jobs[i].home));
+            running.push_back(jobs[i].argv.empty() ? nullptr : std::make_unique<bench::Process>(jobs[i].argv, display, home));
         std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
         for (size_t i = first; i < last; ++i) {
             auto* p = running[i - first].get();
@@ -129,12 +126,8 @@ int main(int argc, char** argv) {
             }
         size_t peerAt = jobs.size();
         if (peer) {
-            // each its own home: started together on one, the menu and the demo swapped scenes
-            const std::string menuHome = std::string(folder) + "/tuxmath-menu", demoHome = std::string(folder) + "/tuxmath-demo";
-            std::filesystem::create_directories(menuHome);
-            std::filesystem::create_directories(demoHome);
-            jobs.push_back({{tuxmath, "--fullscreen", "--nosound"}, -1, menuHome});
-            jobs.push_back({{tuxmath, "--fullscreen", "--nosound", "--demo"}, -1, demoHome});
+            jobs.push_back({{tuxmath, "--fullscreen", "--nosound"}});
+            jobs.push_back({{tuxmath, "--fullscreen", "--nosound", "--demo"}});
         }
         runAll(jobs, x.display(), folder);
         std::printf("\n%dx%d\n  %-16s", w, h, "scene");
