@@ -43,9 +43,8 @@ bool opaque(const SDL_Surface* s) {
     return true;
 }
 
-SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s, bool* isOpaque = nullptr) {
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
-    if (isOpaque) *isOpaque = opaque(s);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
@@ -108,62 +107,48 @@ void SdlPictureCache::setStore(const PictureStore* store) {
     }
 }
 
-bool SdlPictureCache::loadFromStore(const std::string& resource, Entry& e) {
-    const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr;
-    if (!p) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height,
-                                                        32, p->width * 4, SDL_PIXELFORMAT_RGBA32);
-    bool whole = false;
-    SDL_Texture* t = toTexture(renderer_, s, &whole);  // the texture holds its own copy of the pixels
-    if (!t) return false;
-    ++loads_;
-    e = {t, newTextureId(), 0, false, false};
-    e.opaque = whole;
-    SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
-    return true;
-}
-
 bool SdlPictureCache::available(const std::string& resource) const {
     if (PictureStore::isStoreName(resource)) return store_ && store_->find(resource);
     return Resources::exists(resource, ".svg") || Resources::exists(resource, ".png");
 }
 
-bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
-    if (e.surface) SDL_FreeSurface(e.surface);  // the pixels of the raster being replaced
-    e.surface = nullptr;
+// A picture's pixels as they are made: a store picture (borrowed; the store keeps them), an SVG
+// with its long side fitted to `size`, or a PNG. No surface, and why, when there is none.
+SdlPictureCache::Raster SdlPictureCache::rasterise(const std::string& resource, int size) const {
     if (PictureStore::isStoreName(resource)) {
-        if (loadFromStore(resource, e)) return true;
-        reportMissing(resource, "not made yet");
-        return false;
+        const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr;
+        if (!p) return {nullptr, false, "not made yet"};
+        return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height, 32,
+                                                   p->width * 4, SDL_PIXELFORMAT_RGBA32),
+                false, ""};
     }
     std::string svg = Resources::file(resource, ".svg");
     if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
         // fits the long side into size x size, keeping the picture's proportions
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
         SDL_RWclose(rw);
-        ++loads_;
-        bool whole = false;
-        if (SDL_Texture* t = toTexture(renderer_, s, &whole)) {
-            if (e.texture) retired_.push_back(e.texture);
-            e = {t, newTextureId(), size, true, false};
-            e.opaque = whole;
-            SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
-            return true;
-        }
-        reportMissing(resource, std::string("unreadable SVG: ") + IMG_GetError());
+        return {s, true, s ? "" : std::string("unreadable SVG: ") + IMG_GetError()};
+    }
+    SDL_Surface* s = IMG_Load(Resources::file(resource, ".png").c_str());
+    return {s, false, s ? "" : "no " + svg + " or .png"};
+}
+
+bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
+    if (e.surface) SDL_FreeSurface(e.surface);  // the pixels of the raster being replaced
+    e.surface = nullptr;
+    Raster r = rasterise(resource, size);
+    const bool whole = r.surface && opaque(r.surface);
+    SDL_Texture* t = toTexture(renderer_, r.surface);  // the texture holds its own copy of the pixels
+    if (!t) {
+        reportMissing(resource, r.surface ? std::string("no texture: ") + SDL_GetError() : r.why);
         return false;
     }
-    std::string png = Resources::file(resource, ".png");
-    bool whole = false;
-    if (SDL_Texture* t = toTexture(renderer_, IMG_Load(png.c_str()), &whole)) {
-        ++loads_;
-        e = {t, newTextureId(), 0, false, false};
-        e.opaque = whole;
-        SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
-        return true;
-    }
-    reportMissing(resource, "no " + svg + " or .png");
-    return false;
+    ++loads_;
+    if (e.texture) retired_.push_back(e.texture);
+    e = {t, newTextureId(), r.vector ? size : 0, r.vector, false};
+    e.opaque = whole;
+    SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
+    return true;
 }
 
 SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int pixelsW, int pixelsH) {
@@ -203,69 +188,55 @@ void SdlPictureCache::letGo(Entry& e) {
     e.surface = nullptr;
 }
 
-SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
-    if (!picture.resource) return picture.texture;
+// The entry that still holds `picture`: none for stand-ins, texts and pictures rasterised bigger
+// since it was planned.
+SdlPictureCache::Entry* SdlPictureCache::holding(const Picture& picture) {
+    if (!picture.resource) return nullptr;
     auto it = pictures_.find(*picture.resource);
-    if (it == pictures_.end() || it->second.missing) return picture.texture;
-    Entry& e = it->second;
-    // rasterised bigger since this copy was planned: its own texture, kept until the frame is drawn
-    if (e.id != picture.id) return picture.texture;
-    if (e.idle) {
+    if (it == pictures_.end() || it->second.missing || it->second.id != picture.id) return nullptr;
+    return &it->second;
+}
+
+SDL_Texture* SdlPictureCache::source(const Picture& picture, uint64_t nowMs) {
+    Entry* e = holding(picture);
+    if (!e) return picture.texture;  // its own texture (a replaced one is kept until the frame is drawn)
+    if (e->idle) {
         // the same file or store picture at the same size gives the same pixels: its old id, and
         // the copies already made from it, stay good
-        Entry kept = e;
-        if (!load(*picture.resource, e, kept.rasterSize)) return nullptr;
-        e.id = kept.id;
-        e.lastPlan = kept.lastPlan;
+        Entry kept = *e;
+        if (!load(*picture.resource, *e, kept.rasterSize)) return nullptr;
+        e->id = kept.id;
+        e->lastPlan = kept.lastPlan;
     }
-    e.lastSourceUse = nowMs;
-    return e.texture;
+    e->lastSourceUse = nowMs;
+    return e->texture;
 }
 
 void SdlPictureCache::dropIdleSources(uint64_t nowMs) {
     for (auto& [resource, e] : pictures_) {
-        if (e.idle || e.missing || !e.texture || nowMs < e.lastSourceUse + kKeepSourceMs) continue;
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        e.idle = true;
-    }
-    for (auto& [resource, e] : pictures_)
+        if (e.texture && !e.missing && nowMs >= e.lastSourceUse + kKeepSourceMs) {
+            SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+            e.idle = true;
+        }
         if (e.surface && nowMs >= e.lastSurfaceUse + kKeepSourceMs) {
             SDL_FreeSurface(e.surface);
             e.surface = nullptr;
         }
+    }
 }
 
 const SDL_Surface* SdlPictureCache::pixels(const Picture& picture, uint64_t nowMs) {
-    if (!picture.resource) return nullptr;
-    auto it = pictures_.find(*picture.resource);
-    if (it == pictures_.end() || it->second.missing) return nullptr;
-    Entry& e = it->second;
-    if (e.id != picture.id) return nullptr;  // rasterised again since: drawn from the new one next frame
-    if (!e.surface) e.surface = readPixels(it->first, e);
-    e.lastSurfaceUse = nowMs;
-    return e.surface;
-}
-
-// The picture's pixels as its texture holds them: the same rasterisation, file or store picture.
-SDL_Surface* SdlPictureCache::readPixels(const std::string& resource, const Entry& e) {
-    SDL_Surface* s = nullptr;
-    if (PictureStore::isStoreName(resource)) {
-        if (const ::RgbaImage* p = store_ ? store_->find(resource) : nullptr)
-            s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p->rgba.data()), p->width, p->height, 32,
-                                                   p->width * 4, SDL_PIXELFORMAT_RGBA32);
-    } else if (e.vector) {
-        if (SDL_RWops* rw = SDL_RWFromFile(Resources::file(resource, ".svg").c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, e.rasterSize, e.rasterSize);
-            SDL_RWclose(rw);
-        }
-    } else {
-        s = IMG_Load(Resources::file(resource, ".png").c_str());
+    Entry* e = holding(picture);
+    if (!e) return nullptr;  // rasterised again since: drawn from the new one next frame
+    if (!e->surface) {
+        // the same pixels as the texture, readable
+        Raster r = rasterise(*picture.resource, e->rasterSize);
+        e->surface = r.surface ? SDL_ConvertSurfaceFormat(r.surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (r.surface) SDL_FreeSurface(r.surface);
     }
-    if (!s) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return argb;
+    e->lastSurfaceUse = nowMs;
+    return e->surface;
 }
 
 bool SdlPictureCache::holdsRaster(const std::string& resource) const {

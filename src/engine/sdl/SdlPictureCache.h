@@ -29,6 +29,7 @@ public:
         const std::string* resource = nullptr;
         bool opaque = false;  // every pixel fully opaque
         int width = 0, height = 0;  // of the texture: the picture's own pixels
+        bool none() const { return !texture && !resource; }  // nothing to draw
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
@@ -90,9 +91,14 @@ private:
         uint64_t lastSurfaceUse = 0;
     };
     void letGo(Entry& e);
-    SDL_Surface* readPixels(const std::string& resource, const Entry& e);
+    Entry* holding(const Picture& picture);
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        bool vector = false;
+        std::string why;  // when there is no surface
+    };
+    Raster rasterise(const std::string& resource, int size) const;
     bool load(const std::string& resource, Entry& e, int size);
-    bool loadFromStore(const std::string& resource, Entry& e);
     bool available(const std::string& resource) const;
     struct Made {
         SDL_Texture* texture = nullptr;

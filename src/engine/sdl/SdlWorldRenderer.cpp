@@ -171,13 +171,12 @@ void SdlWorldRenderer::forgetScaled() {
 
 void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color c,
                            float alpha, int flip) {
-    if (!pic.texture && !pic.resource) return;
+    if (pic.none()) return;
     Copy copy;
     copy.order = item.order;
     copy.serial = item.serial;
     copy.slot = item.slot;
     copy.part = part;
-    copy.picture = pic.id;
     copy.dst = whole(dst);
     copy.r = Uint8(c.r * pic.base.r / 255);
     copy.g = Uint8(c.g * pic.base.g / 255);
@@ -199,23 +198,26 @@ void SdlWorldRenderer::add(const Item& item, int part, const SdlPictureCache::Pi
     plan_.push_back(copy);
 }
 
+// The part of the output a copy reaches.
+SDL_Rect SdlWorldRenderer::shows(const Copy& c) const {
+    SDL_Rect reach = clipFor(c), in{};
+    SDL_IntersectRect(&c.dst, &reach, &in);
+    return in;
+}
+
 // What is wholly under an opaque picture never shows: it is left out of the plan, so no copy of
 // it is made or kept (a second background behind the first, a scene under the loading screen).
 void SdlWorldRenderer::leaveOutCovered() {
     std::vector<std::pair<size_t, SDL_Rect>> covers;  // opaque copies and where they show
-    for (size_t i = 0; i < plan_.size(); ++i) {
-        SDL_Rect reach = clipFor(plan_[i]), shows;
-        if (plan_[i].opaque && SDL_IntersectRect(&plan_[i].dst, &reach, &shows)) covers.emplace_back(i, shows);
-    }
+    for (size_t i = 0; i < plan_.size(); ++i)
+        if (plan_[i].opaque) covers.emplace_back(i, shows(plan_[i]));
     if (covers.empty()) return;
     size_t kept = 0;
     for (size_t i = 0; i < plan_.size(); ++i) {
-        SDL_Rect reach = clipFor(plan_[i]), shows{};
-        SDL_IntersectRect(&plan_[i].dst, &reach, &shows);
+        const SDL_Rect in = shows(plan_[i]);
         bool covered = std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
             const SDL_Rect& r = c.second;
-            return c.first > i && shows.x >= r.x && shows.y >= r.y && shows.x + shows.w <= r.x + r.w &&
-                   shows.y + shows.h <= r.y + r.h;
+            return c.first > i && in.x >= r.x && in.y >= r.y && in.x + in.w <= r.x + r.w && in.y + in.h <= r.y + r.h;
         });
         if (!covered) plan_[kept++] = plan_[i];
     }
@@ -234,7 +236,7 @@ void SdlWorldRenderer::resolveTextures() {
 // A software copy that scales clips differently from the same copy unclipped, so every picture is
 // scaled once, whole, to the size it is drawn at; copies are then one to one and clip exactly.
 SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache::Picture& pic) {
-    const ScaledKey key{c.picture, c.dst.w, c.dst.h, c.flip};
+    const ScaledKey key{c.pic.id, c.dst.w, c.dst.h, c.flip};
     if (auto made = scaled_.find(key); made != scaled_.end()) {
         made->second.lastPlan = planNumber_;
         return made->second.texture;
@@ -308,7 +310,7 @@ void SdlWorldRenderer::planBurst(const Item& item) {
     if (size < 0.5f) return;
     int need = int(std::ceil(b.particleSize * ppu));
     auto pic = pictures_.get(b.image, need, need);
-    if (pic.standIn || (!pic.texture && !pic.resource)) pic = pictures_.softDisc();
+    if (pic.standIn || pic.none()) pic = pictures_.softDisc();
     // eases out: quick at first, slowing as it fades
     float travelled = b.speed * b.elapsed * (1 - 0.4f * f);
     float turn = unit(b.seed, 0, 7) * 2 * std::numbers::pi_v<float>;
@@ -326,8 +328,7 @@ void SdlWorldRenderer::planBurst(const Item& item) {
 void SdlWorldRenderer::changedAreas() {
     areas_.clear();
     auto mark = [&](const Copy& c) {
-        SDL_Rect reach = clipFor(c), in;
-        if (SDL_IntersectRect(&c.dst, &reach, &in)) areas_.push_back(in);
+        if (SDL_Rect in = shows(c); !SDL_RectEmpty(&in)) areas_.push_back(in);
     };
     size_t i = 0, j = 0;
     while (i < drawn_.size() || j < plan_.size()) {

@@ -88,7 +88,6 @@ private:
         int order = 0;
         long serial = 0;
         int slot = 0, part = 0;  // part: the particle of a burst
-        uint64_t picture = 0;    // SdlTextureId of the texture
         SDL_Rect dst{};
         Uint8 r = 255, g = 255, b = 255, a = 255;
         int flip = 0;
@@ -96,12 +95,12 @@ private:
         bool atSize = false;             // the texture is the picture scaled (and flipped) to dst
         bool opaque = false;             // hides whatever is under it
         bool byArea = false;             // scaled up from `pixels` as each area is painted
-        SdlPictureCache::Picture pic;    // what the texture is made from
+        SdlPictureCache::Picture pic;    // what the texture is made from; pic.id tells pictures apart
         SDL_Texture* texture = nullptr;  // only valid for the plan being drawn
         const SDL_Surface* pixels = nullptr;  // likewise
         auto key() const { return std::tie(order, serial, slot, part); }
         bool operator==(const Copy& o) const {
-            return key() == o.key() && picture == o.picture && SDL_RectEquals(&dst, &o.dst) && r == o.r && g == o.g &&
+            return key() == o.key() && pic.id == o.pic.id && SDL_RectEquals(&dst, &o.dst) && r == o.r && g == o.g &&
                    b == o.b && a == o.a && flip == o.flip && onCanvas == o.onCanvas;
         }
     };
@@ -115,6 +114,7 @@ private:
     void planBurst(const Item& item);
     void add(const Item& item, int part, const SdlPictureCache::Picture& pic, SDL_FRect dst, Color tint, float alpha, int flip);
     SDL_Texture* atDrawnSize(const Copy& c, const SdlPictureCache::Picture& pic);
+    SDL_Rect shows(const Copy& c) const;
     void leaveOutCovered();
     void resolveTextures();
     SDL_Rect clipFor(const Copy& c) const;
