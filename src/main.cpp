@@ -112,10 +112,10 @@ int main(int argc, char** argv) {
     // Pictures are big blocks that come and go with scenes and sizes. glibc raises its mapping
     // threshold past each big block freed, so later ones come from the heap, where the holes they
     // leave are kept; a fixed threshold gives every big block its own mapping, returned when freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     // Freed memory at the heap's top goes back sooner, and the few threads (speech, pictures,
     // sound) share the one heap instead of each keeping an arena of what it once used.
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_ARENA_MAX, 1);
 #endif
     Args args = parse(argc, argv);
