@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiButton.h"
 #include "engine/core/World.h"
+#include "engine/sdl/SdlRasterStore.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 #include "games/numbers/BoxGlow.h"
 #include "quiz/AnswerVars.h"
@@ -351,6 +352,36 @@ TEST_F(SdlRedrawTest, ARasterOnlyCopiedFromIsLetGoAndMadeAgainTheSame) {
         EXPECT_FALSE(pictures.holdsRaster("images/disc")) << step.what;
         ++now;
     }
+}
+
+// Rasters kept between runs: a renderer that reads them back draws what rasterising draws, pixel
+// for pixel, rasterises none of them, and a picture whose copy was kept at its drawn size is not
+// even read back: the copy is.
+TEST_F(SdlRedrawTest, RastersKeptFromAnEarlierRunDrawTheSameAsRasterising) {
+    Resources::setRoot(savedRoot_);  // the game's own pictures: gradients, curves, see-through parts
+    World w;
+    w.create("bg")->add<Sprite>("images/bg1", Vec2{17.78f, 10}, 0);  // a big copy: kept
+    w.create("owl")->add<Sprite>("images/owl", Vec2{3, 4}, 1);       // a small one: made again
+    w.find("owl")->scale = {-1, 1};
+    const std::string folder = (dir_ / "rasters").string();
+    Screen plain(kW, kH), first(kW, kH), second(kW, kH);
+    plain.draw(w, Redraw::Whole);
+    first.drawer().pictures().keepRastersIn(folder);
+    first.draw(w, Redraw::Whole);
+    EXPECT_EQ(first.drawer().pictures().rasters()->kept(), 3) << "two rasters and the background's copy";
+    SdlPictureCache& again = second.drawer().pictures();
+    again.keepRastersIn(folder);  // another run
+    second.draw(w, Redraw::Whole);
+    EXPECT_EQ(again.rasters()->found(), 2) << "the background's copy and the owl's raster";
+    EXPECT_EQ(again.rasters()->kept(), 0) << "nothing rasterised again";
+    EXPECT_FALSE(again.holdsRaster("images/bg1"));
+    EXPECT_TRUE(again.holdsRaster("images/owl"));
+    EXPECT_EQ(differing(plain.pixels(), first.pixels()), 0u);
+    EXPECT_EQ(differing(plain.pixels(), second.pixels()), 0u);
+    w.find("bg")->scale = {1.1f, 1.1f};  // a size never drawn before: made from the raster read back
+    second.draw(w, Redraw::ChangedAreas);
+    plain.draw(w, Redraw::Whole);
+    EXPECT_EQ(differing(plain.pixels(), second.pixels()), 0u);
 }
 
 // A picture wholly under an opaque one is left out: no copy of it is made, and the frame is the

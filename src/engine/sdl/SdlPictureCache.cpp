@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/pictures/PictureStore.h"
 #include "engine/platform/Resources.h"
+#include "engine/sdl/SdlRasterStore.h"
 #include "engine/sdl/SdlTextureId.h"
 
 namespace {
@@ -28,6 +31,16 @@ Color standInColour(const std::string& resource) {
     unsigned h = 2166136261u;
     for (unsigned char c : resource) h = (h ^ c) * 16777619u;
     return palette[h % (sizeof palette / sizeof palette[0])];
+}
+
+// A picture's SVG text; false when there is no such file (a PNG is looked for then).
+bool readSvg(const std::string& path, std::string& text) {
+    constexpr std::streamsize kMaxSvg = 4 << 20;  // ours are a few KB
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (std::streamsize(text.size()) > kMaxSvg) text.clear();  // drawn as unreadable
+    return true;
 }
 
 // Whether every pixel of a picture is fully opaque (what is under it never shows).
@@ -72,6 +85,54 @@ SDL_Surface* paint(int w, int h, F alphaAt) {
 }  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+void SdlPictureCache::keepRastersIn(const std::string& folder) {
+    rasters_ = folder.empty() ? nullptr : std::make_unique<SdlRasterStore>(folder);
+}
+
+// A picture rasterised at this size on an earlier run is known by the header kept with its
+// pixels: the entry starts without them, as one let go does (source() makes them when they are
+// wanted), and copies kept at their drawn size are read back without them (keptCopy).
+bool SdlPictureCache::knownFromEarlierRun(const std::string& resource, Entry& e, int size) {
+    std::string text;
+    SdlRasterStore::Shape shape;
+    if (!rasters_ || PictureStore::isStoreName(resource) || !readSvg(Resources::file(resource, ".svg"), text) ||
+        !rasters_->shape(text, {size}, SDL_PIXELFORMAT_RGBA32, shape))
+        return false;
+    e = {nullptr, newTextureId(), size, true, false};
+    e.idle = true;
+    e.opaque = shape.opaque;
+    e.width = shape.width;
+    e.height = shape.height;
+    return true;
+}
+
+SDL_Texture* SdlPictureCache::keptCopy(const Picture& picture, int w, int h, int flip) {
+    std::string text;
+    Entry* e = holding(picture);
+    if (!rasters_ || !e || !e->vector || long(w) * h < kKeptCopyPixels ||
+        !readSvg(Resources::file(*picture.resource, ".svg"), text))
+        return nullptr;
+    SDL_Texture* t = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool ok = rasters_->read(text, {e->rasterSize, w, h, flip}, SDL_PIXELFORMAT_ARGB8888, [&](const SdlRasterStore::Shape& s) -> void* {
+        if (s.width != w || s.height != h) return nullptr;
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != w * 4) return nullptr;
+        return pixels;
+    });
+    if (t && pixels) SDL_UnlockTexture(t);
+    if (!ok && t) SDL_DestroyTexture(t);
+    return ok ? t : nullptr;
+}
+
+void SdlPictureCache::keepCopy(const Picture& picture, int w, int h, int flip, const void* pixels) {
+    std::string text;
+    Entry* e = holding(picture);
+    if (rasters_ && e && e->vector && long(w) * h >= kKeptCopyPixels && readSvg(Resources::file(*picture.resource, ".svg"), text))
+        rasters_->keep(text, {e->rasterSize, w, h, flip}, SDL_PIXELFORMAT_ARGB8888, pixels, {w, h, e->opaque});
+}
 
 SdlPictureCache::~SdlPictureCache() {
     for (auto& [name, e] : pictures_) letGo(e);
@@ -122,12 +183,26 @@ SdlPictureCache::Raster SdlPictureCache::rasterise(const std::string& resource, 
                                                    p->width * 4, SDL_PIXELFORMAT_RGBA32),
                 false, ""};
     }
-    std::string svg = Resources::file(resource, ".svg");
-    if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+    std::string svg = Resources::file(resource, ".svg"), text;
+    if (readSvg(svg, text)) {
+        Raster kept{nullptr, true, ""};
+        if (rasters_ && rasters_->read(text, {size}, SDL_PIXELFORMAT_RGBA32, [&](const SdlRasterStore::Shape& shape) {
+                kept.surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
+                kept.opaque = shape.opaque;
+                return kept.surface && kept.surface->pitch == shape.width * 4 ? kept.surface->pixels : nullptr;
+            }))
+            return kept;
+        if (kept.surface) SDL_FreeSurface(kept.surface);
         // fits the long side into size x size, keeping the picture's proportions
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size, size);
-        SDL_RWclose(rw);
-        return {s, true, s ? "" : std::string("unreadable SVG: ") + IMG_GetError()};
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+        Raster made{rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr, true, ""};
+        if (rw) SDL_RWclose(rw);
+        if (!made.surface) return {nullptr, true, std::string("unreadable SVG: ") + IMG_GetError()};
+        made.opaque = opaque(made.surface);
+        if (rasters_ && made.surface->format->format == SDL_PIXELFORMAT_RGBA32 && made.surface->pitch == made.surface->w * 4)
+            rasters_->keep(text, {size}, SDL_PIXELFORMAT_RGBA32, made.surface->pixels,
+                           {made.surface->w, made.surface->h, *made.opaque});
+        return made;
     }
     SDL_Surface* s = IMG_Load(Resources::file(resource, ".png").c_str());
     return {s, false, s ? "" : "no " + svg + " or .png"};
@@ -137,7 +212,7 @@ bool SdlPictureCache::load(const std::string& resource, Entry& e, int size) {
     if (e.surface) SDL_FreeSurface(e.surface);  // the pixels of the raster being replaced
     e.surface = nullptr;
     Raster r = rasterise(resource, size);
-    const bool whole = r.surface && opaque(r.surface);
+    const bool whole = r.surface && (r.opaque ? *r.opaque : opaque(r.surface));
     SDL_Texture* t = toTexture(renderer_, r.surface);  // the texture holds its own copy of the pixels
     if (!t) {
         reportMissing(resource, r.surface ? std::string("no texture: ") + SDL_GetError() : r.why);
@@ -156,7 +231,7 @@ SdlPictureCache::Picture SdlPictureCache::get(const std::string& resource, int p
     auto [it, fresh] = pictures_.try_emplace(resource);
     Entry& e = it->second;
     if (fresh) {
-        if (!load(resource, e, want)) e.missing = true;
+        if (!knownFromEarlierRun(resource, e, want) && !load(resource, e, want)) e.missing = true;
     } else if (e.missing && available(resource)) {
         // it has appeared since (a file written, a picture made): no stand-in for the rest of the run
         if (load(resource, e, want)) e.missing = false;

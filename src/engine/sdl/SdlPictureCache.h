@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
-
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ui/Color.h"
 
 class PictureStore;
+class SdlRasterStore;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -42,6 +44,16 @@ public:
     // Where "bytes:" pictures (made at run time) are found; the world's, set before each draw.
     // Textures of pictures released from it are let go.
     void setStore(const PictureStore* store);
+    // SVG rasters are kept in `folder` between runs and read back instead of rasterised again;
+    // none are kept until this is called (screenshots always rasterise). Big copies at their drawn
+    // size are kept too, and a picture whose copies were all kept is not rasterised at all.
+    void keepRastersIn(const std::string& folder);
+    const SdlRasterStore* rasters() const { return rasters_.get(); }
+    // A copy of `picture` at w x h (turned by SDL_RendererFlip `flip`) kept on an earlier run, as
+    // a new texture; null when there is none. Only copies of at least kKeptCopyPixels are kept.
+    SDL_Texture* keptCopy(const Picture& picture, int w, int h, int flip);
+    void keepCopy(const Picture& picture, int w, int h, int flip, const void* argb);
+    static constexpr long kKeptCopyPixels = 256 * 256;
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();
 
@@ -96,8 +108,10 @@ private:
         SDL_Surface* surface = nullptr;
         bool vector = false;
         std::string why;  // when there is no surface
+        std::optional<bool> opaque = {};  // known without looking when it was kept
     };
     Raster rasterise(const std::string& resource, int size) const;
+    bool knownFromEarlierRun(const std::string& resource, Entry& e, int size);
     bool load(const std::string& resource, Entry& e, int size);
     bool available(const std::string& resource) const;
     struct Made {
@@ -107,6 +121,7 @@ private:
     Made standIn(int w, int h);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRasterStore> rasters_;
     std::map<std::string, Entry> pictures_;
     std::map<std::pair<int, int>, Made> standIns_;
     Made disc_;

@@ -22,6 +22,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlFullscreen.h"
+#include "engine/storage/KeyValueFile.h"
 #include "engine/sdl/SdlWorldRenderer.h"
 
 namespace {
@@ -111,6 +112,8 @@ bool SdlWindow::open() {
     SDL_StopTextInput();
     textInput_ = false;
     drawer_ = std::make_unique<SdlWorldRenderer>(renderer_);
+    // a picture drawn at a size it had on an earlier run is read back, not rasterised again
+    if (!DataFolder::get().empty()) drawer_->pictures().keepRastersIn(DataFolder::get() + "/rasters");
     steps_ = FixedStep(seconds());
     stats_ = std::getenv("BRIGHTOWL_STATS") != nullptr;
     lastStats_ = seconds();

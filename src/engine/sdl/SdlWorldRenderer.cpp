@@ -241,21 +241,22 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
         made->second.lastPlan = planNumber_;
         return made->second.texture;
     }
+    auto remember = [&](SDL_Texture* t) {
+        Scaled& s = scaled_[key];
+        s = {t, planNumber_, long(c.dst.w) * c.dst.h * 4};
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    // kept from an earlier run: its raster is not needed
+    if (SDL_Texture* kept = pictures_.keptCopy(pic, c.dst.w, c.dst.h, c.flip)) return remember(kept);
     SDL_Texture* source = pictures_.source(pic, nowMs_);
     if (!source) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
     if (w == c.dst.w && h == c.dst.h && c.flip == SDL_FLIP_NONE) return source;
-    auto it = scaled_.try_emplace(key).first;
-    it->second.lastPlan = planNumber_;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
-    if (!t) {
-        scaled_.erase(it);
-        return nullptr;
-    }
-    it->second.texture = t;
-    it->second.bytes = long(c.dst.w) * c.dst.h * 4;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!t) return nullptr;
+    remember(t);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t);
     // copied, not blended: every pixel of the new texture is written, its alpha too
@@ -264,6 +265,11 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
     SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopyEx(renderer_, source, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(c.flip));
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    if (long(c.dst.w) * c.dst.h >= SdlPictureCache::kKeptCopyPixels && pictures_.rasters()) {
+        std::vector<Uint32> made(size_t(c.dst.w) * size_t(c.dst.h));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, made.data(), c.dst.w * 4) == 0)
+            pictures_.keepCopy(pic, c.dst.w, c.dst.h, c.flip, made.data());
+    }
     SDL_SetRenderTarget(renderer_, target);
     return t;
 }
