@@ -111,10 +111,14 @@ int main(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Pictures are big blocks that come and go with scenes and sizes. glibc raises its mapping
     // threshold past each big block freed, so later ones come from the heap, where the holes they
-    // leave are kept; a fixed threshold gives every big block its own mapping, returned when freed.
+    // leave are kept; a fixed threshold gives every big block (a background, 8 MB at 1080p) its own
+    // mapping, returned when freed. Blocks under it, such as the copy a growing loading bar or a
+    // breathing owl needs each frame, come from the heap and use its pages again instead of being
+    // mapped and faulted in afresh each time.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-    // Freed memory at the heap's top goes back sooner, and the few threads (speech, pictures,
-    // sound) share the one heap instead of each keeping an arena of what it once used.
+    // Freed memory at the heap's top is kept while the frames that need it come and go; the window
+    // hands it back at a quiet turn (SdlWindow::handBackFreedMemory). The few threads (speech,
+    // pictures, sound) share the one heap instead of each keeping an arena of what it once used.
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_ARENA_MAX, 1);
 #endif
