@@ -3,7 +3,7 @@
 #include "engine/downloads/Download.h"
 
 #include <curl/curl.h>
-
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +11,62 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "engine/downloads/Downloads.h"
 
 namespace {
 constexpr long kMaxRedirects = 5;
+
+// libcurl and all it brings (TLS, Kerberos, LDAP, SSH: 7 MB of a level screen once they are
+// loaded and relocated) are opened at the first download rather than linked: a game that never
+// reaches the network, or not yet, never loads them. Only the calls the downloads make.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+};
+
+template <class F>
+bool bind(void* library, const char* name, F& to) {
+    to = reinterpret_cast<F>(dlsym(library, name));
+    return to != nullptr;
+}
+
+// The library, opened and initialised once; null (said once) when it cannot be.
+const Curl* curlLibrary() {
+    static const Curl* loaded = [] {
+        static Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        bool ok = lib && bind(lib, "curl_global_init", c.global_init) && bind(lib, "curl_easy_init", c.easy_init) &&
+                  bind(lib, "curl_easy_setopt", c.easy_setopt) && bind(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+                  bind(lib, "curl_easy_cleanup", c.easy_cleanup) && bind(lib, "curl_easy_strerror", c.easy_strerror) &&
+                  bind(lib, "curl_multi_init", c.multi_init) && bind(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+                  bind(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+                  bind(lib, "curl_multi_perform", c.multi_perform) && bind(lib, "curl_multi_info_read", c.multi_info_read) &&
+                  bind(lib, "curl_multi_cleanup", c.multi_cleanup);
+        if (!ok) {
+            std::fprintf(stderr, "nothing is downloaded: cannot open libcurl.so.4 (%s)\n", dlerror());
+            return static_cast<const Curl*>(nullptr);
+        }
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return static_cast<const Curl*>(&c);
+    }();
+    return loaded;
+}
+
+// Only after a download began, which opened the library.
+const Curl& curl() { return *curlLibrary(); }
 
 // Only the web and local files; anything else curl could speak (ftp, smb, ...) is refused.
 bool allowedAddress(const std::string& url) {
@@ -71,33 +120,34 @@ void Download::begin() {
         owner_->addLocal(this);
         return;
     }
-    CURL* e = curl_easy_init();
+    if (!curlLibrary()) return fail("cannot start the download: no libcurl");
+    CURL* e = curl().easy_init();
     if (!e) return fail("cannot start the download");
-    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+    curl().easy_setopt(e, CURLOPT_URL, url_.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A web server must never be able to send us on to a local file.
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FILE));
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FILE));
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(options_.timeoutSeconds));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options_.connectTimeoutSeconds));
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl().easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(options_.timeoutSeconds));
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(options_.connectTimeoutSeconds));
     // Refused up front when the server announces a larger body (curl reads 0 as no limit, so
     // there only onBody refuses); onBody catches the rest.
-    if (options_.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBytes));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "BrightOwl");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Download::onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curlMessage_);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
+    if (options_.maxBytes > 0) curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBytes));
+    curl().easy_setopt(e, CURLOPT_USERAGENT, "BrightOwl");
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &Download::onBody);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(e, CURLOPT_ERRORBUFFER, curlMessage_);
+    curl().easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
     if (!owner_->add(e)) {
-        curl_easy_cleanup(e);
+        curl().easy_cleanup(e);
         return fail("cannot start the download");
     }
     easy_ = e;
@@ -112,7 +162,7 @@ size_t Download::onBody(char* data, size_t size, size_t count, void* self) {
     }
     if (d->expected_ < 0) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(static_cast<CURL*>(d->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        if (curl().easy_getinfo(static_cast<CURL*>(d->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
             length >= 0)
             d->expected_ = length;
     }
@@ -122,13 +172,13 @@ size_t Download::onBody(char* data, size_t size, size_t count, void* self) {
 
 void Download::finish(int curlResult) {
     auto result = CURLcode(curlResult);
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status_);
+    curl().easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status_);
     if (tooBig_ || result == CURLE_FILESIZE_EXCEEDED)
         fail("too big");
     else if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && status_ >= 400))
         fail("HTTP " + std::to_string(status_));
     else if (result != CURLE_OK)
-        fail(curlMessage_[0] ? std::string(curlMessage_) : std::string(curl_easy_strerror(result)));
+        fail(curlMessage_[0] ? std::string(curlMessage_) : std::string(curl().easy_strerror(result)));
     else
         done_ = true;
     release();
@@ -172,30 +222,28 @@ void Download::release() {
     if (!localPath_.empty()) owner_->removeLocal(this);
     if (!easy_) return;
     owner_->remove(easy_);
-    curl_easy_cleanup(static_cast<CURL*>(easy_));
+    curl().easy_cleanup(static_cast<CURL*>(easy_));
     easy_ = nullptr;
 }
 
 bool Downloads::add(void* easy) {
     if (!multi_) {
-        static std::once_flag global;
-        std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi_ = curl_multi_init();
+        multi_ = curl().multi_init();
     }
     auto* m = static_cast<CURLM*>(multi_);
-    if (!m || curl_multi_add_handle(m, static_cast<CURL*>(easy)) != CURLM_OK) return false;
+    if (!m || curl().multi_add_handle(m, static_cast<CURL*>(easy)) != CURLM_OK) return false;
     ++running_;
     return true;
 }
 
 void Downloads::remove(void* easy) {
-    if (multi_ && curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)) == CURLM_OK &&
+    if (multi_ && curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy)) == CURLM_OK &&
         running_ > 0)
         --running_;
 }
 
 void Downloads::closeTransport() {
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
     multi_ = nullptr;
 }
 
@@ -211,12 +259,12 @@ void Downloads::pump() {
     if (running_ == 0 || !multi_) return;
     auto* m = static_cast<CURLM*>(multi_);
     int stillRunning = 0;
-    curl_multi_perform(m, &stillRunning);
+    curl().multi_perform(m, &stillRunning);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(m, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         char* owner = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
         // finish() takes the handle out of the multi, which the message list allows.
         if (owner) reinterpret_cast<Download*>(owner)->finish(int(msg->data.result));
     }
