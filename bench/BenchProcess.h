@@ -25,9 +25,10 @@ inline long statusKb(pid_t pid, const std::string& key) {
     return -1;
 }
 
-// User and system time of every thread of a process so far (the mixer's and the decoder's too).
-inline double cpuSeconds(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+// User and system time from a /proc stat file: a process's (every thread, the mixer's and the
+// decoder's too) or one thread's.
+inline double statSeconds(const std::string& path) {
+    std::ifstream f(path);
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     size_t close = text.rfind(')');  // the name may hold spaces
     if (close == std::string::npos) return 0;
@@ -39,6 +40,10 @@ inline double cpuSeconds(pid_t pid) {
         if (i == 15) stime = std::atol(field.c_str());
     }
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+inline double cpuSeconds(pid_t pid) { return statSeconds("/proc/" + std::to_string(pid) + "/stat"); }
+inline double threadSeconds(pid_t pid, pid_t tid) {
+    return statSeconds("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/stat");
 }
 
 struct Median {

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,22 +32,6 @@ constexpr int kTileX = 461, kTileY = 633;
 constexpr double kSettle = 4.0;  // s from the start to the tap: the level screen is at rest
 constexpr double kAfter = 5.0;   // s from the tap: loading bar (about 2.5 s), game, first question read
 constexpr int kWarmRuns = 4;
-
-// Processor time of one thread (the main thread: the frame's work).
-double threadSeconds(pid_t pid, pid_t tid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    size_t close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::atol(field.c_str());
-        if (i == 15) stime = std::atol(field.c_str());
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
 
 bool tap(const std::string& display, int x, int y) {
     Display* d = XOpenDisplay(display.c_str());
@@ -78,13 +61,13 @@ Run measure(const std::string& program, const std::string& data, const std::stri
     Run r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
     if (!p.running()) return r;
-    const double all = bench::cpuSeconds(p.pid()), main = threadSeconds(p.pid(), p.pid());
+    const double all = bench::cpuSeconds(p.pid()), main = bench::threadSeconds(p.pid(), p.pid());
     const double server = bench::cpuSeconds(x.pid());
     if (!tap(x.display(), kTileX, kTileY)) return r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kAfter));
     if (!p.running()) return r;
     r.all = bench::cpuSeconds(p.pid()) - all;
-    r.main = threadSeconds(p.pid(), p.pid()) - main;
+    r.main = bench::threadSeconds(p.pid(), p.pid()) - main;
     r.server = bench::cpuSeconds(x.pid()) - server;
     return r;
 }
