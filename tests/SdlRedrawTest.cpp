@@ -368,7 +368,9 @@ TEST_F(SdlRedrawTest, RastersKeptFromAnEarlierRunDrawTheSameAsRasterising) {
     plain.draw(w, Redraw::Whole);
     first.drawer().pictures().keepRastersIn(folder);
     first.draw(w, Redraw::Whole);
-    EXPECT_EQ(first.drawer().pictures().rasters()->kept(), 3) << "two rasters and the background's copy";
+    EXPECT_EQ(first.drawer().pictures().rasters()->kept(), 2) << "the rasters, as they are made";
+    first.drawer().draw(w, SdlWorldRenderer::kKeepCopyAfterMs, Redraw::Whole);
+    EXPECT_EQ(first.drawer().pictures().rasters()->kept(), 3) << "and the background's copy, once it has stayed";
     SdlPictureCache& again = second.drawer().pictures();
     again.keepRastersIn(folder);  // another run
     second.draw(w, Redraw::Whole);

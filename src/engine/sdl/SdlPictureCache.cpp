@@ -127,10 +127,13 @@ SDL_Texture* SdlPictureCache::keptCopy(const Picture& picture, int w, int h, int
     return ok ? t : nullptr;
 }
 
-void SdlPictureCache::keepCopy(const Picture& picture, int w, int h, int flip, const void* pixels) {
+void SdlPictureCache::keepCopy(const std::string& resource, uint64_t id, int w, int h, int flip, const void* pixels) {
     std::string text;
+    Picture picture;
+    picture.resource = &resource;
+    picture.id = id;
     Entry* e = holding(picture);
-    if (rasters_ && e && e->vector && long(w) * h >= kKeptCopyPixels && readSvg(Resources::file(*picture.resource, ".svg"), text))
+    if (rasters_ && e && e->vector && long(w) * h >= kKeptCopyPixels && readSvg(Resources::file(resource, ".svg"), text))
         rasters_->keep(text, {e->rasterSize, w, h, flip}, SDL_PIXELFORMAT_ARGB8888, pixels, {w, h, e->opaque});
 }
 

@@ -52,7 +52,8 @@ public:
     // A copy of `picture` at w x h (turned by SDL_RendererFlip `flip`) kept on an earlier run, as
     // a new texture; null when there is none. Only copies of at least kKeptCopyPixels are kept.
     SDL_Texture* keptCopy(const Picture& picture, int w, int h, int flip);
-    void keepCopy(const Picture& picture, int w, int h, int flip, const void* argb);
+    // Keeps such a copy of the picture `id` of `resource` (ARGB8888 pixels, rows unpadded).
+    void keepCopy(const std::string& resource, uint64_t id, int w, int h, int flip, const void* argb);
     static constexpr long kKeptCopyPixels = 256 * 256;
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();

@@ -147,6 +147,7 @@ void SdlWorldRenderer::plan(uint64_t nowMs) {
     forgetScaled();
     // every copy is made from its raster only once: what no new size needed lately is let go
     if (software_) pictures_.dropIdleSources(nowMs);
+    if (software_ && pictures_.rasters()) keepSettledCopy();
 }
 
 // Idle motion comes back to the same few sizes (a breath, a glow), so scaled copies the plan no
@@ -265,13 +266,29 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
     SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopyEx(renderer_, source, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(c.flip));
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    if (long(c.dst.w) * c.dst.h >= SdlPictureCache::kKeptCopyPixels && pictures_.rasters()) {
-        std::vector<Uint32> made(size_t(c.dst.w) * size_t(c.dst.h));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, made.data(), c.dst.w * 4) == 0)
-            pictures_.keepCopy(pic, c.dst.w, c.dst.h, c.flip, made.data());
-    }
     SDL_SetRenderTarget(renderer_, target);
+    if (long(c.dst.w) * c.dst.h >= SdlPictureCache::kKeptCopyPixels && pictures_.rasters() && pic.resource) {
+        scaled_[key].toKeep = *pic.resource;
+        scaled_[key].madeMs = nowMs_;
+    }
     return t;
+}
+
+// One big copy a plan, once it has been on screen kKeepCopyAfterMs, is read back and kept for
+// later runs (see SdlPictureCache::keepCopy).
+void SdlWorldRenderer::keepSettledCopy() {
+    for (auto& [key, s] : scaled_) {
+        if (s.toKeep.empty() || s.lastPlan != planNumber_ || nowMs_ < s.madeMs + kKeepCopyAfterMs) continue;
+        const auto [id, w, h, flip] = key;
+        std::vector<Uint32> pixels(size_t(w) * size_t(h));
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, s.texture);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+            pictures_.keepCopy(s.toKeep, id, w, h, flip, pixels.data());
+        SDL_SetRenderTarget(renderer_, target);
+        s.toKeep.clear();
+        return;
+    }
 }
 
 void SdlWorldRenderer::planSprite(const Item& item) {

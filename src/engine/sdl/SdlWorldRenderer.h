@@ -59,6 +59,9 @@ public:
         return bytes;
     }
 
+    // Software, with pictures kept between runs: a big copy is kept once it has been drawn this
+    // long (a window dragged bigger passes through many sizes that are not worth keeping).
+    static constexpr uint64_t kKeepCopyAfterMs = 1000;
     // How much a held button shrinks.
     static constexpr float kHeldScale = 0.93f;
     // More changed areas than this are drawn as the one rectangle around them.
@@ -139,8 +142,13 @@ private:
         SDL_Texture* texture = nullptr;
         long lastPlan = 0;  // the plan that last used it
         long bytes = 0;
+        // A big copy made here, to keep for later runs once it has stayed on screen a while (not
+        // every size a window passes through while it is dragged bigger).
+        std::string toKeep;  // its picture's resource; empty once kept, or when not to be
+        uint64_t madeMs = 0;
     };
     void forgetScaled();
+    void keepSettledCopy();
     std::map<ScaledKey, Scaled> scaled_;
     long planNumber_ = 0;
     uint64_t nowMs_ = 0;  // the time of the plan being made
