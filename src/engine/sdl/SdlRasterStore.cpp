@@ -22,6 +22,8 @@ void SdlRasterStore::keep(const std::string&, const Facts&, uint32_t, const void
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -149,7 +151,8 @@ void SdlRasterStore::keep(const std::string& svg, const Facts& facts, uint32_t f
 
     // Written beside, then renamed: a reader never sees half a file. A cache needs no flush to
     // the disk; a file cut short by a power cut fails its checks and is made again.
-    const std::string path = pathOf(key), part = path + ".part";
+    // (beside under a name of this process's own: two copies of the game may share the folder)
+    const std::string path = pathOf(key), part = path + "." + std::to_string(getpid()) + ".part";
     std::error_code ec;
     fs::create_directories(folder_, ec);
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
