@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,8 +43,21 @@ inline double statSeconds(const std::string& path) {
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 inline double cpuSeconds(pid_t pid) { return statSeconds("/proc/" + std::to_string(pid) + "/stat"); }
+
+// Time on the processor to the nanosecond, as the scheduler counts it (the stat files count in
+// hundredths): of one thread, or of every thread running now.
 inline double threadSeconds(pid_t pid, pid_t tid) {
-    return statSeconds("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/stat");
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/schedstat");
+    long long ns = 0;
+    f >> ns;
+    return double(ns) / 1e9;
+}
+inline double threadsSeconds(pid_t pid) {
+    double sum = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+        sum += threadSeconds(pid, pid_t(std::atol(task.path().filename().c_str())));
+    return sum;
 }
 
 struct Median {

@@ -4,6 +4,8 @@
 // no window manager, software drawing). The tap is a real pointer press and release sent through
 // the X server (XTest), so every build is measured the same way.
 //
+// Threads are timed by the scheduler, to the nanosecond; the X server in hundredths.
+//
 // Each program keeps one data folder for all its runs: the first run starts from an empty one
 // (a first start on a new device), the later ones find what earlier runs kept there. Runs are
 // interleaved between the programs; the figures are median and spread.
@@ -31,7 +33,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kTileX = 461, kTileY = 633;
 constexpr double kSettle = 4.0;  // s from the start to the tap: the level screen is at rest
 constexpr double kAfter = 5.0;   // s from the tap: loading bar (about 2.5 s), game, first question read
-constexpr int kWarmRuns = 4;
+constexpr int kWarmRuns = 6;
 
 bool tap(const std::string& display, int x, int y) {
     Display* d = XOpenDisplay(display.c_str());
@@ -61,12 +63,12 @@ Run measure(const std::string& program, const std::string& data, const std::stri
     Run r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
     if (!p.running()) return r;
-    const double all = bench::cpuSeconds(p.pid()), main = bench::threadSeconds(p.pid(), p.pid());
+    const double all = bench::threadsSeconds(p.pid()), main = bench::threadSeconds(p.pid(), p.pid());
     const double server = bench::cpuSeconds(x.pid());
     if (!tap(x.display(), kTileX, kTileY)) return r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kAfter));
     if (!p.running()) return r;
-    r.all = bench::cpuSeconds(p.pid()) - all;
+    r.all = bench::threadsSeconds(p.pid()) - all;
     r.main = bench::threadSeconds(p.pid(), p.pid()) - main;
     r.server = bench::cpuSeconds(x.pid()) - server;
     return r;
@@ -81,7 +83,7 @@ void print(const char* what, const std::vector<Run>& runs) {
         return;
     }
     auto a = bench::median(all), m = bench::median(main), s = bench::median(server);
-    std::printf("    %-10s all threads %.3f s (%.3f-%.3f)  main thread %.3f s (%.3f-%.3f)  X server %.3f s  [%zu run%s]\n",
+    std::printf("    %-10s all threads %.3f s (%.3f-%.3f)  main thread %.3f s (%.3f-%.3f)  X server %.2f s  [%zu run%s]\n",
                 what, a.median, a.low, a.high, m.median, m.low, m.high, s.median, all.size(), all.size() == 1 ? "" : "s");
 }
 }  // namespace

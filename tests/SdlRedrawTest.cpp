@@ -364,7 +364,8 @@ TEST_F(SdlRedrawTest, RastersKeptFromAnEarlierRunDrawTheSameAsRasterising) {
     w.create("owl")->add<Sprite>("images/owl", Vec2{3, 4}, 1);       // a small one: made again
     w.find("owl")->scale = {-1, 1};
     const std::string folder = (dir_ / "rasters").string();
-    Screen plain(kW, kH), first(kW, kH), second(kW, kH);
+    const int big = 2;  // a background copy big enough to keep
+    Screen plain(kW * big, kH * big), first(kW * big, kH * big), second(kW * big, kH * big);
     plain.draw(w, Redraw::Whole);
     first.drawer().pictures().keepRastersIn(folder);
     first.draw(w, Redraw::Whole);

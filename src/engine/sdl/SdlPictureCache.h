@@ -54,7 +54,7 @@ public:
     SDL_Texture* keptCopy(const Picture& picture, int w, int h, int flip);
     // Keeps such a copy of the picture `id` of `resource` (ARGB8888 pixels, rows unpadded).
     void keepCopy(const std::string& resource, uint64_t id, int w, int h, int flip, const void* argb);
-    static constexpr long kKeptCopyPixels = 256 * 256;
+    static constexpr long kKeptCopyPixels = 512 * 512;
     // A white disc fading at its rim, for particles without a picture.
     Picture softDisc();
 
