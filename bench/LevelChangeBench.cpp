@@ -1,5 +1,5 @@
 // What a tap on a level tile costs: processor time from the tap on a settled level screen until
-// the game has come up and read its first question (the loading screen, the loading bar, the game
+// the game has come up and read its first question, for four families (the loading screen, the loading bar, the game
 // scene and the voice), full screen at 1920x1080 in a real window on a virtual X display (Xvfb,
 // no window manager, software drawing). The tap is a real pointer press and release sent through
 // the X server (XTest), so every build is measured the same way.
@@ -29,11 +29,20 @@
 
 namespace {
 constexpr int kWidth = 1920, kHeight = 1080;
-// The Dictionary tile (level 6) on the level screen at 1920x1080.
-constexpr int kTileX = 461, kTileY = 633;
+// Tiles on the level screen at 1920x1080: families whose first lines are short and long.
+struct Tile {
+    const char* family;
+    int x, y;
+};
+constexpr Tile kTiles[] = {
+    {"Animal Groups", 461, 349},
+    {"Multiplication", 1418, 349},
+    {"Dictionary", 461, 633},
+    {"Addition and Subtraction", 781, 633},
+};
 constexpr double kSettle = 4.0;  // s from the start to the tap: the level screen is at rest
 constexpr double kAfter = 5.0;   // s from the tap: loading bar (about 2.5 s), game, first question read
-constexpr int kWarmRuns = 6;
+constexpr int kWarmRuns = 4;
 
 bool tap(const std::string& display, int x, int y) {
     Display* d = XOpenDisplay(display.c_str());
@@ -58,14 +67,15 @@ struct Run {
     double all = -1, main = -1, server = -1;  // seconds of processor time from the tap
 };
 
-Run measure(const std::string& program, const std::string& data, const std::string& settings, const Xvfb& x) {
+Run measure(const std::string& program, const std::string& data, const std::string& settings, const Xvfb& x,
+            const Tile& tile) {
     bench::Process p({program, "--fullscreen", "--data-dir", data, "--settings", settings}, x.display(), data);
     Run r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
     if (!p.running()) return r;
     const double all = bench::threadsSeconds(p.pid()), main = bench::threadSeconds(p.pid(), p.pid());
     const double server = bench::cpuSeconds(x.pid());
-    if (!tap(x.display(), kTileX, kTileY)) return r;
+    if (!tap(x.display(), tile.x, tile.y)) return r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kAfter));
     if (!p.running()) return r;
     r.all = bench::threadsSeconds(p.pid()) - all;
@@ -103,20 +113,27 @@ int main(int argc, char** argv) {
     const std::string settings = std::string(folder) + "/settings.json";
     std::ofstream(settings) << R"({"adConfigUrl": "offline:", "probeUrl": "offline:", "localAdsUrl": "offline:", )"
                                R"("crossPromoUrl": "offline:"})";
-    std::printf("Xvfb %s, %dx%d full screen, no window manager; software drawing; a tap on Dictionary %.0f s after "
-                "the start, measured for %.0f s; 1 first run and %d later runs each, interleaved\n",
+    std::printf("Xvfb %s, %dx%d full screen, no window manager; software drawing; a tap on a tile %.0f s after the "
+                "start, measured for %.0f s; for each tile 1 first run (an empty data folder) and %d later runs each, "
+                "interleaved\n",
                 x.display().c_str(), kWidth, kHeight, kSettle, kAfter, kWarmRuns);
-    std::vector<std::vector<Run>> first(programs.size()), later(programs.size());
-    for (int run = 0; run <= kWarmRuns; ++run) {
-        for (size_t p = 0; p < programs.size(); ++p) {
-            const std::string data = std::string(folder) + "/data" + std::to_string(p);
-            (run == 0 ? first : later)[p].push_back(measure(programs[p], data, settings, x));
+    int n = 0;
+    for (const Tile& tile : kTiles) {
+        std::vector<std::vector<Run>> first(programs.size()), later(programs.size());
+        for (int run = 0; run <= kWarmRuns; ++run) {
+            for (size_t p = 0; p < programs.size(); ++p) {
+                const std::string data = std::string(folder) + "/data" + std::to_string(n) + "-" + std::to_string(p);
+                (run == 0 ? first : later)[p].push_back(measure(programs[p], data, settings, x, tile));
+            }
         }
-    }
-    for (size_t p = 0; p < programs.size(); ++p) {
-        std::printf("  %s\n", programs[p].c_str());
-        print("first run", first[p]);
-        print("later runs", later[p]);
+        ++n;
+        std::printf("%s:\n", tile.family);
+        for (size_t p = 0; p < programs.size(); ++p) {
+            std::printf("  %s\n", programs[p].c_str());
+            print("first run", first[p]);
+            print("later runs", later[p]);
+        }
+        std::fflush(stdout);
     }
     std::string cleanup = std::string("rm -rf '") + folder + "'";
     if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "left %s behind\n", folder);
