@@ -98,7 +98,7 @@ TEST_F(SdlRasterStoreTest, ADamagedFileIsNotReadAndIsRemoved) {
         {"empty", [](std::string& b) { b.clear(); }},
         {"cut short in its header", [](std::string& b) { b.resize(20); }},
         {"cut short in its pixels", [](std::string& b) { b.resize(b.size() - 5); }},
-        {"a byte of its pixels changed", [](std::string& b) { b[b.size() - 10] ^= 0x5a; }},
+        {"a byte of its pixels changed", [](std::string& b) { b[b.size() / 2] ^= 0x5a; }},
         {"more after its pixels", [](std::string& b) { b += "more"; }},
         {"another magic", [](std::string& b) { b[0] = 'X'; }},
         {"a header saying it is vast", [](std::string& b) { std::memset(&b[36], 0x7f, 4); }},
