@@ -90,15 +90,23 @@ void SdlPictureCache::keepRastersIn(const std::string& folder) {
     rasters_ = folder.empty() ? nullptr : std::make_unique<SdlRasterStore>(folder);
 }
 
+// The SVG text a kept picture is found by; false when pictures are not kept or it has no SVG.
+bool SdlPictureCache::keptSvg(const std::string& resource, std::string& text) const {
+    return rasters_ && !PictureStore::isStoreName(resource) && readSvg(Resources::file(resource, ".svg"), text);
+}
+
+// What a copy's pixels depend on besides its SVG: the raster it is scaled from, its size and turn.
+std::vector<int> SdlPictureCache::copyFacts(const Entry& e, int w, int h, int flip) {
+    return {e.rasterSize, w, h, flip};
+}
+
 // A picture rasterised at this size on an earlier run is known by the header kept with its
 // pixels: the entry starts without them, as one let go does (source() makes them when they are
 // wanted), and copies kept at their drawn size are read back without them (keptCopy).
 bool SdlPictureCache::knownFromEarlierRun(const std::string& resource, Entry& e, int size) {
     std::string text;
     SdlRasterStore::Shape shape;
-    if (!rasters_ || PictureStore::isStoreName(resource) || !readSvg(Resources::file(resource, ".svg"), text) ||
-        !rasters_->shape(text, {size}, SDL_PIXELFORMAT_RGBA32, shape))
-        return false;
+    if (!keptSvg(resource, text) || !rasters_->shape(text, {size}, SDL_PIXELFORMAT_RGBA32, shape)) return false;
     e = {nullptr, newTextureId(), size, true, false};
     e.idle = true;
     e.opaque = shape.opaque;
@@ -107,16 +115,29 @@ bool SdlPictureCache::knownFromEarlierRun(const std::string& resource, Entry& e,
     return true;
 }
 
+// A raster kept on an earlier run, read into a new surface; no surface when there is none.
+SdlPictureCache::Raster SdlPictureCache::keptRaster(const std::string& svg, int size) const {
+    Raster kept{nullptr, true, ""};
+    const bool ok = rasters_->read(svg, {size}, SDL_PIXELFORMAT_RGBA32, [&](const SdlRasterStore::Shape& shape) {
+        kept.surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
+        kept.opaque = shape.opaque;
+        return kept.surface && kept.surface->pitch == shape.width * 4 ? kept.surface->pixels : nullptr;
+    });
+    if (!ok && kept.surface) {
+        SDL_FreeSurface(kept.surface);
+        kept.surface = nullptr;
+    }
+    return kept;
+}
+
 SDL_Texture* SdlPictureCache::keptCopy(const Picture& picture, int w, int h, int flip) {
     std::string text;
     Entry* e = holding(picture);
-    if (!rasters_ || !e || !e->vector || long(w) * h < kKeptCopyPixels ||
-        !readSvg(Resources::file(*picture.resource, ".svg"), text))
-        return nullptr;
+    if (!e || !e->vector || long(w) * h < kKeptCopyPixels || !keptSvg(*picture.resource, text)) return nullptr;
     SDL_Texture* t = nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    const bool ok = rasters_->read(text, {e->rasterSize, w, h, flip}, SDL_PIXELFORMAT_ARGB8888, [&](const SdlRasterStore::Shape& s) -> void* {
+    const bool ok = rasters_->read(text, copyFacts(*e, w, h, flip), SDL_PIXELFORMAT_ARGB8888, [&](const SdlRasterStore::Shape& s) -> void* {
         if (s.width != w || s.height != h) return nullptr;
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != w * 4) return nullptr;
@@ -129,12 +150,9 @@ SDL_Texture* SdlPictureCache::keptCopy(const Picture& picture, int w, int h, int
 
 void SdlPictureCache::keepCopy(const std::string& resource, uint64_t id, int w, int h, int flip, const void* pixels) {
     std::string text;
-    Picture picture;
-    picture.resource = &resource;
-    picture.id = id;
-    Entry* e = holding(picture);
-    if (rasters_ && e && e->vector && long(w) * h >= kKeptCopyPixels && readSvg(Resources::file(resource, ".svg"), text))
-        rasters_->keep(text, {e->rasterSize, w, h, flip}, SDL_PIXELFORMAT_ARGB8888, pixels, {w, h, e->opaque});
+    Entry* e = holding(resource, id);
+    if (e && e->vector && long(w) * h >= kKeptCopyPixels && keptSvg(resource, text))
+        rasters_->keep(text, copyFacts(*e, w, h, flip), SDL_PIXELFORMAT_ARGB8888, pixels, {w, h, e->opaque});
 }
 
 SdlPictureCache::~SdlPictureCache() {
@@ -188,14 +206,7 @@ SdlPictureCache::Raster SdlPictureCache::rasterise(const std::string& resource, 
     }
     std::string svg = Resources::file(resource, ".svg"), text;
     if (readSvg(svg, text)) {
-        Raster kept{nullptr, true, ""};
-        if (rasters_ && rasters_->read(text, {size}, SDL_PIXELFORMAT_RGBA32, [&](const SdlRasterStore::Shape& shape) {
-                kept.surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
-                kept.opaque = shape.opaque;
-                return kept.surface && kept.surface->pitch == shape.width * 4 ? kept.surface->pixels : nullptr;
-            }))
-            return kept;
-        if (kept.surface) SDL_FreeSurface(kept.surface);
+        if (Raster kept = rasters_ ? keptRaster(text, size) : Raster{}; kept.surface) return kept;
         // fits the long side into size x size, keeping the picture's proportions
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
         Raster made{rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr, true, ""};
@@ -269,9 +280,12 @@ void SdlPictureCache::letGo(Entry& e) {
 // The entry that still holds `picture`: none for stand-ins, texts and pictures rasterised bigger
 // since it was planned.
 SdlPictureCache::Entry* SdlPictureCache::holding(const Picture& picture) {
-    if (!picture.resource) return nullptr;
-    auto it = pictures_.find(*picture.resource);
-    if (it == pictures_.end() || it->second.missing || it->second.id != picture.id) return nullptr;
+    return picture.resource ? holding(*picture.resource, picture.id) : nullptr;
+}
+
+SdlPictureCache::Entry* SdlPictureCache::holding(const std::string& resource, uint64_t id) {
+    auto it = pictures_.find(resource);
+    if (it == pictures_.end() || it->second.missing || it->second.id != id) return nullptr;
     return &it->second;
 }
 

@@ -105,6 +105,7 @@ private:
     };
     void letGo(Entry& e);
     Entry* holding(const Picture& picture);
+    Entry* holding(const std::string& resource, uint64_t id);
     struct Raster {
         SDL_Surface* surface = nullptr;
         bool vector = false;
@@ -113,6 +114,9 @@ private:
     };
     Raster rasterise(const std::string& resource, int size) const;
     bool knownFromEarlierRun(const std::string& resource, Entry& e, int size);
+    bool keptSvg(const std::string& resource, std::string& text) const;
+    Raster keptRaster(const std::string& svg, int size) const;
+    static std::vector<int> copyFacts(const Entry& e, int w, int h, int flip);
     bool load(const std::string& resource, Entry& e, int size);
     bool available(const std::string& resource) const;
     struct Made {

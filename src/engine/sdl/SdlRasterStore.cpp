@@ -89,9 +89,10 @@ std::string SdlRasterStore::pathOf(const Key& key) const {
 }
 
 bool SdlRasterStore::shape(const std::string& svg, const Facts& facts, uint32_t format, Shape& out) const {
-    std::ifstream in(pathOf(keyOf(svg, facts, format)), std::ios::binary);
+    const Key key = keyOf(svg, facts, format);
+    std::ifstream in(pathOf(key), std::ios::binary);
     Header h{};
-    if (!in || !readHeader(in, keyOf(svg, facts, format), format, h)) return false;
+    if (!in || !readHeader(in, key, format, h)) return false;
     out = {h.width, h.height, h.opaque != 0};
     return true;
 }

@@ -242,14 +242,14 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
         made->second.lastPlan = planNumber_;
         return made->second.texture;
     }
-    auto remember = [&](SDL_Texture* t) {
+    auto remember = [&](SDL_Texture* t) -> Scaled& {
         Scaled& s = scaled_[key];
         s = {t, planNumber_, long(c.dst.w) * c.dst.h * 4};
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
+        return s;
     };
     // kept from an earlier run: its raster is not needed
-    if (SDL_Texture* kept = pictures_.keptCopy(pic, c.dst.w, c.dst.h, c.flip)) return remember(kept);
+    if (SDL_Texture* kept = pictures_.keptCopy(pic, c.dst.w, c.dst.h, c.flip)) return remember(kept).texture;
     SDL_Texture* source = pictures_.source(pic, nowMs_);
     if (!source) return nullptr;
     int w = 0, h = 0;
@@ -257,7 +257,7 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
     if (w == c.dst.w && h == c.dst.h && c.flip == SDL_FLIP_NONE) return source;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.dst.w, c.dst.h);
     if (!t) return nullptr;
-    remember(t);
+    Scaled& made = remember(t);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t);
     // copied, not blended: every pixel of the new texture is written, its alpha too
@@ -268,8 +268,8 @@ SDL_Texture* SdlWorldRenderer::atDrawnSize(const Copy& c, const SdlPictureCache:
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);
     if (long(c.dst.w) * c.dst.h >= SdlPictureCache::kKeptCopyPixels && pictures_.rasters() && pic.resource) {
-        scaled_[key].toKeep = *pic.resource;
-        scaled_[key].madeMs = nowMs_;
+        made.toKeep = *pic.resource;
+        made.madeMs = nowMs_;
     }
     return t;
 }
