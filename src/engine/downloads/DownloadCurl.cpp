@@ -3,7 +3,6 @@
 #include "engine/downloads/Download.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <cstring>
 
 #include "engine/downloads/Downloads.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace {
 constexpr long kMaxRedirects = 5;
@@ -37,26 +37,20 @@ struct Curl {
     CURLMcode (*multi_cleanup)(CURLM*);
 };
 
-template <class F>
-bool bind(void* library, const char* name, F& to) {
-    to = reinterpret_cast<F>(dlsym(library, name));
-    return to != nullptr;
-}
-
 // The library, opened and initialised once; null (said once) when it cannot be.
 const Curl* curlLibrary() {
     static const Curl* loaded = [] {
         static Curl c;
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        bool ok = lib && bind(lib, "curl_global_init", c.global_init) && bind(lib, "curl_easy_init", c.easy_init) &&
-                  bind(lib, "curl_easy_setopt", c.easy_setopt) && bind(lib, "curl_easy_getinfo", c.easy_getinfo) &&
-                  bind(lib, "curl_easy_cleanup", c.easy_cleanup) && bind(lib, "curl_easy_strerror", c.easy_strerror) &&
-                  bind(lib, "curl_multi_init", c.multi_init) && bind(lib, "curl_multi_add_handle", c.multi_add_handle) &&
-                  bind(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
-                  bind(lib, "curl_multi_perform", c.multi_perform) && bind(lib, "curl_multi_info_read", c.multi_info_read) &&
-                  bind(lib, "curl_multi_cleanup", c.multi_cleanup);
+        SharedLibrary lib("libcurl.so.4");
+        bool ok = lib.bind("curl_global_init", c.global_init) && lib.bind("curl_easy_init", c.easy_init) &&
+                  lib.bind("curl_easy_setopt", c.easy_setopt) && lib.bind("curl_easy_getinfo", c.easy_getinfo) &&
+                  lib.bind("curl_easy_cleanup", c.easy_cleanup) && lib.bind("curl_easy_strerror", c.easy_strerror) &&
+                  lib.bind("curl_multi_init", c.multi_init) && lib.bind("curl_multi_add_handle", c.multi_add_handle) &&
+                  lib.bind("curl_multi_remove_handle", c.multi_remove_handle) &&
+                  lib.bind("curl_multi_perform", c.multi_perform) && lib.bind("curl_multi_info_read", c.multi_info_read) &&
+                  lib.bind("curl_multi_cleanup", c.multi_cleanup);
         if (!ok) {
-            std::fprintf(stderr, "nothing is downloaded: cannot open libcurl.so.4 (%s)\n", dlerror());
+            std::fprintf(stderr, "nothing is downloaded: cannot open libcurl.so.4 (%s)\n", lib.why().c_str());
             return static_cast<const Curl*>(nullptr);
         }
         c.global_init(CURL_GLOBAL_DEFAULT);

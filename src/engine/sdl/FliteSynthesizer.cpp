@@ -1,6 +1,5 @@
 #include "engine/sdl/FliteSynthesizer.h"
 
-#include <dlfcn.h>
 #include <flite/flite.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/SharedLibrary.h"
 
 
 namespace {
@@ -26,11 +26,10 @@ std::mutex& voiceMutex() {
 
 // The voice's own library, opened on the first line spoken (see CMakeLists.txt).
 cst_voice* registerVoice() {
-    using Register = cst_voice* (*)(const char* voxdir);
-    void* library = dlopen("libflite_cmu_us_slt.so.1", RTLD_NOW | RTLD_LOCAL);
-    auto* reg = library ? reinterpret_cast<Register>(dlsym(library, "register_cmu_us_slt")) : nullptr;
-    if (!reg) {
-        std::fprintf(stderr, "no voice to speak with: %s\n", dlerror());
+    SharedLibrary library("libflite_cmu_us_slt.so.1");
+    cst_voice* (*reg)(const char* voxdir) = nullptr;
+    if (!library.bind("register_cmu_us_slt", reg)) {
+        std::fprintf(stderr, "no voice to speak with: %s\n", library.why().c_str());
         return nullptr;
     }
     return reg(nullptr);
