@@ -60,6 +60,14 @@ inline double threadsSeconds(pid_t pid) {
     return sum;
 }
 
+// Settings that point the game at a publisher nobody serves: it measures the game alone, with no
+// adverts or promo pictures arriving, whatever runs on the machine.
+inline bool writeOfflineSettings(const std::string& path) {
+    std::ofstream f(path);
+    f << R"({"adConfigUrl": "offline:", "probeUrl": "offline:", "localAdsUrl": "offline:", "crossPromoUrl": "offline:"})";
+    return bool(f.flush());
+}
+
 struct Median {
     double median = 0, low = 0, high = 0;
 };

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,10 +108,8 @@ int main(int argc, char** argv) {
     }
     char folder[] = "/tmp/brightowl-change-XXXXXX";
     if (!mkdtemp(folder)) return 1;
-    // offline: no publisher's pictures or adverts arriving in the middle of the measure
     const std::string settings = std::string(folder) + "/settings.json";
-    std::ofstream(settings) << R"({"adConfigUrl": "offline:", "probeUrl": "offline:", "localAdsUrl": "offline:", )"
-                               R"("crossPromoUrl": "offline:"})";
+    if (!bench::writeOfflineSettings(settings)) return 1;
     std::printf("Xvfb %s, %dx%d full screen, no window manager; software drawing; a tap on a tile %.0f s after the "
                 "start, measured for %.0f s; for each tile 1 first run (an empty data folder) and %d later runs each, "
                 "interleaved\n",

@@ -64,15 +64,6 @@ void printCell(long kb) {
     if (kb < 0) std::printf(" %9s", "-");
     else std::printf(" %9.1f", double(kb) / 1024);
 }
-
-// A publisher nobody serves: the offline rows measure the game alone, whatever runs on 8765.
-bool writeOffline(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return false;
-    std::fputs(R"({"adConfigUrl": "offline:", "probeUrl": "offline:", "localAdsUrl": "offline:", "crossPromoUrl": "offline:"})",
-               f);
-    return std::fclose(f) == 0;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +89,7 @@ int main(int argc, char** argv) {
                 kSettleSeconds, kAtOnce);
     if (!peer) std::printf("(no TuxMath: install the tuxmath package to measure it beside)\n");
     const std::string offline = std::string(folder) + "/offline.json", served = std::string(folder) + "/publisher.json";
-    if (!writeOffline(offline)) return 1;
+    if (!bench::writeOfflineSettings(offline)) return 1;
     bench::SamplePublisher publisher(BRIGHTOWL_SOURCE_DIR);
     if (publisher.ok() && !publisher.settings(served)) {
         std::printf("(could not write %s: no publisher rows)\n", served.c_str());
