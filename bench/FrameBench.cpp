@@ -1,5 +1,11 @@
-// One frame of game logic on a busy scene, and one bus delivery.
+// One frame of game logic on a busy scene and on the game's own scenes, and one bus delivery.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "BenchProcess.h"
+#include "app/GameApp.h"
+#include "app/PublisherSettings.h"
 
 #include "engine/ui/Collider.h"
 #include "engine/core/Log.h"
@@ -55,6 +61,34 @@ static void BM_FrameOfBusyScene(benchmark::State& state) {
     state.counters["objects"] = double(w.objectCount());
 }
 BENCHMARK(BM_FrameOfBusyScene);
+
+// The game's own scenes, headless and offline: the level screen carries its hidden panels, the
+// loading bar grows, a game waits for an answer.
+static void frameOfTheGame(benchmark::State& state, int level, double settle) {
+    Log::setEcho(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("brightowl-frame-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    bench::writeOfflineSettings((dir / "offline.json").string());
+    PublisherSettings::use(PublisherSettings::load((dir / "offline.json").string()));
+    {
+        GameApp app({dir.string(), GameApp::kDefaultDriverClock});
+        app.start();
+        app.advance(1);
+        if (level > 0) app.chooseLevel(level);
+        app.advance(settle);
+        for (auto _ : state) app.world().frame(GameApp::kFrame);
+        state.counters["objects"] = double(app.world().objectCount());
+    }
+    std::filesystem::remove_all(dir);
+}
+static void BM_FrameOfTheLevelScreen(benchmark::State& state) { frameOfTheGame(state, 0, 0); }
+BENCHMARK(BM_FrameOfTheLevelScreen);
+// Stays on the loading screen: the bar's tween ends after 2.5 s, and the frames after it are the
+// ones a child sees while the game scene loads.
+static void BM_FrameOfTheLoadingScreen(benchmark::State& state) { frameOfTheGame(state, 6, 0.5); }
+BENCHMARK(BM_FrameOfTheLoadingScreen)->Iterations(100);
+static void BM_FrameOfADictionaryGame(benchmark::State& state) { frameOfTheGame(state, 6, 6); }
+BENCHMARK(BM_FrameOfADictionaryGame);
 
 static void BM_BusDelivery(benchmark::State& state) {
     World w;

@@ -43,6 +43,42 @@ TEST(Lifecycle, RunsInOrderAndSeesFieldsSetInTheScene) {
     EXPECT_EQ(calls, (std::vector<std::string>{"awake", "enable", "start", "update", "disable", "destroy"}));
 }
 
+// A component on a hidden object starts in the first frame after it shows, however it comes to
+// show, in the order the components were added; one destroyed while hidden never starts.
+TEST(Lifecycle, AHiddenComponentStartsOnceItShowsInTheOrderAdded) {
+    class Named : public Component {
+    public:
+        COMPONENT_NAME(Named)
+        std::string label;
+        void start() override { calls.push_back(label); }
+    };
+    calls.clear();
+    World w;
+    GameObject* panel = w.create("panel");
+    GameObject* own = w.create("own");
+    GameObject* moved = w.create("moved", panel);
+    GameObject* doomed = w.create("doomed", panel);
+    GameObject* elsewhere = w.create("elsewhere");
+    panel->setActive(false);
+    own->setActive(false);
+    int n = 0;
+    for (GameObject* o : {moved, doomed, panel, own})
+        o->add<Named>()->label = o->name + std::to_string(++n);
+    for (int i = 0; i < 3; ++i) w.frame(0.016);  // nothing shows: nothing starts
+    EXPECT_TRUE(calls.empty());
+
+    moved->setParent(elsewhere);  // shows under its new parent
+    w.destroy(doomed);
+    w.frame(0.016);
+    EXPECT_EQ(calls, std::vector<std::string>{"moved1"});
+
+    own->setActive(true);
+    panel->setActive(true);
+    w.frame(0.016);
+    w.frame(0.016);
+    EXPECT_EQ(calls, (std::vector<std::string>{"moved1", "panel3", "own4"}));
+}
+
 TEST(Scenes, ReplacingASceneKeepsOnlySurvivingObjects) {
     World w;
     w.registerScene("A", [](World& world) {

@@ -26,6 +26,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::propagateActive(bool nowActive) {
     if (destroyed_) return;
+    if (nowActive) world_.woken_ = true;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->awoken_) continue;

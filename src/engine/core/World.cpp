@@ -94,6 +94,7 @@ void World::flushDestroyed() {
         auto gone = [](const Component* c) { return c->gameObject()->finished_; };
         std::erase_if(toAwaken_, gone);
         std::erase_if(toStart_, gone);
+        std::erase_if(asleep_, gone);
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->finished_; });
     }
 }
@@ -180,11 +181,16 @@ void World::runStarts() {
     // until the end of the frame), so the list is swapped out first.
     std::vector<Component*> list;
     list.swap(toStart_);
+    if (woken_) {
+        list.insert(list.begin(), asleep_.begin(), asleep_.end());  // in the order they came
+        asleep_.clear();
+        woken_ = false;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->started_ || c->gameObject()->destroyed()) continue;
         if (!c->gameObject()->activeInHierarchy()) {
-            toStart_.push_back(c);
+            asleep_.push_back(c);
             continue;
         }
         c->started_ = true;

@@ -144,6 +144,10 @@ private:
     // Raw pointers: flushDestroyed() takes out the components of objects it removes.
     std::vector<Component*> toAwaken_;
     std::vector<Component*> toStart_;
+    // Components whose object is inactive wait here, looked at again only after something has
+    // become active: the level screen's hidden panels are not walked every frame.
+    std::vector<Component*> asleep_;
+    bool woken_ = false;
     std::map<std::string, std::function<void(World&)>> scenes_;
     std::map<std::string, Prefab> prefabs_;
     std::string sceneName_, pendingScene_;
