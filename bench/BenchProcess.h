@@ -52,11 +52,15 @@ inline double threadSeconds(pid_t pid, pid_t tid) {
     f >> ns;
     return double(ns) / 1e9;
 }
-inline double threadsSeconds(pid_t pid) {
+// `named`: only the threads whose name starts with it ("SDLAudio": the sound mixer's).
+inline double threadsSeconds(pid_t pid, const std::string& named = "") {
     double sum = 0;
     std::error_code ec;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::string name;
+        if (!named.empty() && !(std::ifstream(task.path() / "comm") >> name, name.starts_with(named))) continue;
         sum += threadSeconds(pid, pid_t(std::atol(task.path().filename().c_str())));
+    }
     return sum;
 }
 

@@ -4,7 +4,9 @@
 // no window manager, software drawing). The tap is a real pointer press and release sent through
 // the X server (XTest), so every build is measured the same way.
 //
-// Threads are timed by the scheduler, to the nanosecond; the X server in hundredths.
+// Threads are timed by the scheduler, to the nanosecond; the X server in hundredths. Beside all
+// threads and the main one (the scene change, the pictures, the drawing), the others are shown:
+// the voice's, which reads the first question aloud, with the downloads'; and SDL's sound mixer.
 //
 // Each program keeps one data folder for all its runs: the first run starts from an empty one
 // (a first start on a new device), the later ones find what earlier runs kept there. Runs are
@@ -42,6 +44,7 @@ constexpr Tile kTiles[] = {
 constexpr double kSettle = 4.0;  // s from the start to the tap: the level screen is at rest
 constexpr double kAfter = 5.0;   // s from the tap: loading bar (about 2.5 s), game, first question read
 constexpr int kWarmRuns = 4;
+constexpr const char* kSoundThreads = "SDLAudio";  // SDL names its audio threads so
 
 bool tap(const std::string& display, int x, int y) {
     Display* d = XOpenDisplay(display.c_str());
@@ -63,7 +66,8 @@ bool tap(const std::string& display, int x, int y) {
 }
 
 struct Run {
-    double all = -1, main = -1, server = -1;  // seconds of processor time from the tap
+    double all = -1, main = -1, sound = -1, server = -1;  // seconds of processor time from the tap
+    double others() const { return all - main - sound; }
 };
 
 Run measure(const std::string& program, const std::string& data, const std::string& settings, const Xvfb& x,
@@ -73,27 +77,34 @@ Run measure(const std::string& program, const std::string& data, const std::stri
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
     if (!p.running()) return r;
     const double all = bench::threadsSeconds(p.pid()), main = bench::threadSeconds(p.pid(), p.pid());
+    const double sound = bench::threadsSeconds(p.pid(), kSoundThreads);
     const double server = bench::cpuSeconds(x.pid());
     if (!tap(x.display(), tile.x, tile.y)) return r;
     std::this_thread::sleep_for(std::chrono::duration<double>(kAfter));
     if (!p.running()) return r;
     r.all = bench::threadsSeconds(p.pid()) - all;
     r.main = bench::threadSeconds(p.pid(), p.pid()) - main;
+    r.sound = bench::threadsSeconds(p.pid(), kSoundThreads) - sound;
     r.server = bench::cpuSeconds(x.pid()) - server;
     return r;
 }
 
 void print(const char* what, const std::vector<Run>& runs) {
-    std::vector<double> all, main, server;
+    std::vector<double> all, main, others, sound, server;
     for (const Run& r : runs)
-        if (r.all >= 0) all.push_back(r.all), main.push_back(r.main), server.push_back(r.server);
+        if (r.all >= 0)
+            all.push_back(r.all), main.push_back(r.main), others.push_back(r.others()), sound.push_back(r.sound),
+                server.push_back(r.server);
     if (all.empty()) {
         std::printf("    %-10s no run reached the game\n", what);
         return;
     }
-    auto a = bench::median(all), m = bench::median(main), s = bench::median(server);
-    std::printf("    %-10s all threads %.3f s (%.3f-%.3f)  main thread %.3f s (%.3f-%.3f)  X server %.2f s  [%zu run%s]\n",
-                what, a.median, a.low, a.high, m.median, m.low, m.high, s.median, all.size(), all.size() == 1 ? "" : "s");
+    auto a = bench::median(all), m = bench::median(main), o = bench::median(others), s = bench::median(sound);
+    auto x = bench::median(server);
+    std::printf("    %-10s all threads %.3f s (%.3f-%.3f)  main thread %.3f s (%.3f-%.3f)  voice and downloads %.3f s  "
+                "mixer %.3f s  X server %.2f s  [%zu run%s]\n",
+                what, a.median, a.low, a.high, m.median, m.low, m.high, o.median, s.median, x.median, all.size(),
+                all.size() == 1 ? "" : "s");
 }
 }  // namespace
 
