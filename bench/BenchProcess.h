@@ -58,8 +58,8 @@ inline double threadsSeconds(pid_t pid, const std::string& named = "") {
     std::error_code ec;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
         std::string name;
-        if (!named.empty() && !(std::ifstream(task.path() / "comm") >> name, name.starts_with(named))) continue;
-        sum += threadSeconds(pid, pid_t(std::atol(task.path().filename().c_str())));
+        std::ifstream(task.path() / "comm") >> name;
+        if (name.starts_with(named)) sum += threadSeconds(pid, pid_t(std::atol(task.path().filename().c_str())));
     }
     return sum;
 }

@@ -15,12 +15,12 @@
 //   bench_level_change [program ...]      (several programs: compared side by side)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
-    std::string cleanup = std::string("rm -rf '") + folder + "'";
-    if (std::system(cleanup.c_str()) != 0) std::fprintf(stderr, "left %s behind\n", folder);
+    std::error_code ec;
+    if (std::filesystem::remove_all(folder, ec); ec) std::fprintf(stderr, "left %s behind\n", folder);
     return 0;
 }
